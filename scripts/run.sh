@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds the project and starts Tavella.
+# Without an attached instrument it starts the bundled simulator as the demo
+# instrument; without a display it starts Xvfb and says so.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$ROOT/scripts/setup.sh"
+BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+export BUILD_DIR
+bash "$ROOT/scripts/build.sh"
+BIN="$BUILD_DIR/bin"
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+if ! ls /dev/ttyUSB* /dev/ttyACM* >/dev/null 2>&1 && [[ -x "$BIN/pelvar-sim" ]]; then
+  echo "run: no instrument attached; starting the demo instrument (pelvar-sim on COM3)"
+  "$BIN/pelvar-sim" --com 3 >/dev/null &
+  pids+=($!)
+  sleep 1
+fi
+
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  echo "run: no display; starting Xvfb on :99 (connect a VNC viewer or take screenshots with 'import -display :99 -window root shot.png')"
+  Xvfb :99 -screen 0 1600x1000x24 >/dev/null 2>&1 &
+  pids+=($!)
+  export DISPLAY=:99
+  sleep 1
+fi
+
+"$BIN/Tavella" "$@"
