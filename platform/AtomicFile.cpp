@@ -1,0 +1,61 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+// The file that really gets replaced: the target of a symbolic link.
+std::string ResolveTarget(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char real[PATH_MAX];
+        if (realpath(path.c_str(), real)) return real;
+    }
+    return path;
+}
+
+mode_t ModeFor(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::string& path, const std::function<bool(std::FILE*)>& write) {
+    if (path.empty()) return false;
+    const std::string target = ResolveTarget(path);
+    std::string temp = target + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) return false;
+    fchmod(fd, ModeFor(target));
+    std::FILE* file = fdopen(fd, "wb");
+    if (!file) {
+        close(fd);
+        unlink(temp.c_str());
+        return false;
+    }
+    bool ok = write(file);
+    ok = std::fflush(file) == 0 && ok;
+    ok = ok && fsync(fileno(file)) == 0;
+    ok = std::fclose(file) == 0 && ok;
+    ok = ok && rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) unlink(temp.c_str());
+    return ok;
+}
+
+bool ReplaceFileContent(const std::string& path, std::string_view content) {
+    return ReplaceFile(path, [content](std::FILE* file) {
+        return std::fwrite(content.data(), 1, content.size(), file) == content.size();
+    });
+}
+
+}  // namespace platform
