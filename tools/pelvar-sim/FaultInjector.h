@@ -1,0 +1,34 @@
+#pragma once
+// Decides, answer by answer, which of the requested faults apply.
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "SimOptions.h"
+
+namespace pelvarsim {
+
+class FaultInjector {
+public:
+    explicit FaultInjector(FaultOptions options) : options_(std::move(options)) {}
+
+    // True when this answer is to be swallowed (counts the drops).
+    bool Drop(uint8_t command);
+    std::optional<uint8_t> Status(uint8_t command) const;
+    int DelayMs(uint8_t command) const;
+    bool Corrupt(uint8_t command) const;
+    bool Garbage() const { return options_.garbage; }
+    int SplitBytes() const { return options_.splitBytes; }
+
+private:
+    template <typename Map>
+    static auto Find(const Map& map, uint8_t command) {
+        auto it = map.find(command);
+        return it != map.end() ? it : map.find(kAllCommands);
+    }
+
+    FaultOptions options_;
+    std::map<int, int> dropped_;
+};
+
+}  // namespace pelvarsim
