@@ -1,0 +1,132 @@
+#include "records/ListOrder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <string_view>
+
+namespace records {
+namespace {
+
+using Order = std::vector<std::size_t>;
+
+std::string_view Prefix(std::string_view name) { return name.substr(0, name.find('.')); }
+
+// The digits right after the first '.', saturating far beyond any record number.
+int64_t Number(std::string_view name) {
+    std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return 0;
+    int64_t value = 0;
+    for (std::size_t i = dot + 1; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) {
+        value = std::min<int64_t>(value * 10 + (name[i] - '0'), INT64_MAX / 10);
+    }
+    return value;
+}
+
+bool AllDigits(std::string_view name) {
+    return std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// -1, 0 or 1 comparing the prefixes over the shorter length, bytes as signed values.
+int ComparePrefixes(std::string_view a, std::string_view b) {
+    std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        auto x = static_cast<signed char>(a[k]), y = static_cast<signed char>(b[k]);
+        if (x != y) return y < x ? 1 : -1;
+    }
+    return 0;
+}
+
+// Numeric comparison of two digit strings of any length.
+int CompareDigits(std::string_view a, std::string_view b) {
+    a.remove_prefix(std::min(a.find_first_not_of('0'), a.size()));
+    b.remove_prefix(std::min(b.find_first_not_of('0'), b.size()));
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    int c = a.compare(b);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+// The exchange sort as written: for each i and later j, swap when j is "smaller".
+// cmp(x, y) > 0 means y is smaller than x.
+template <class Cmp>
+void ExchangeSort(Order& order, std::size_t count, Cmp cmp) {
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t j = i + 1; j < count; ++j) {
+            if (cmp(order[i], order[j]) > 0) std::swap(order[i], order[j]);
+        }
+    }
+}
+
+// When the comparison is a strict total order on the entries (no two compare
+// equal), the exchange sort ends in the one sorted order, which a fast sort gives
+// too; otherwise the exchange sort is run itself. prefixFree tells whether no two
+// keys compare equal.
+template <class Cmp>
+void ExchangeSortFast(Order& order, std::size_t count, Cmp cmp, bool distinct) {
+    if (distinct) {
+        std::sort(order.begin(), order.begin() + count, [&](std::size_t x, std::size_t y) { return cmp(x, y) < 0; });
+    } else {
+        ExchangeSort(order, count, cmp);
+    }
+}
+
+void SortByPrefix(const std::vector<std::string>& names, Order& order) {
+    auto cmp = [&](std::size_t x, std::size_t y) { return ComparePrefixes(Prefix(names[x]), Prefix(names[y])); };
+    // Two prefixes compare equal when one starts the other. Sorted, such a pair
+    // always shows up among neighbours, so checking neighbours decides it.
+    std::vector<std::string_view> prefixes;
+    prefixes.reserve(order.size());
+    for (std::size_t i : order) prefixes.push_back(Prefix(names[i]));
+    auto signedLess = [](std::string_view a, std::string_view b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return static_cast<signed char>(x) < static_cast<signed char>(y);
+        });
+    };
+    std::sort(prefixes.begin(), prefixes.end(), signedLess);
+    bool distinct = true;
+    for (std::size_t k = 1; k < prefixes.size() && distinct; ++k) {
+        distinct = ComparePrefixes(prefixes[k - 1], prefixes[k]) != 0;
+    }
+    ExchangeSortFast(order, order.size(), cmp, distinct);
+}
+
+void SortPrefixGroups(const std::vector<std::string>& names, Order& order) {
+    std::size_t start = 0;
+    while (start < order.size()) {
+        std::string_view prefix = Prefix(names[order[start]]);
+        std::size_t end = start + 1;
+        while (end < order.size() && Prefix(names[order[end]]) == prefix) ++end;
+        std::stable_sort(order.begin() + start, order.begin() + end,
+                         [&](std::size_t x, std::size_t y) { return Number(names[x]) < Number(names[y]); });
+        start = end;
+    }
+}
+
+void SortLeadingNumbers(const std::vector<std::string>& names, Order& order) {
+    std::size_t count = 0;
+    while (count < order.size() && AllDigits(names[order[count]])) ++count;
+    auto cmp = [&](std::size_t x, std::size_t y) { return CompareDigits(names[x], names[y]); };
+    Order sorted(order.begin(), order.begin() + count);
+    std::sort(sorted.begin(), sorted.end(), [&](std::size_t x, std::size_t y) { return cmp(x, y) < 0; });
+    bool distinct = true;
+    for (std::size_t k = 1; k < sorted.size() && distinct; ++k) distinct = cmp(sorted[k - 1], sorted[k]) != 0;
+    ExchangeSortFast(order, count, cmp, distinct);
+}
+
+}  // namespace
+
+std::vector<std::size_t> ListControlOrder(const std::vector<std::string>& names, bool sampleList) {
+    Order order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (names.empty()) return order;
+    const std::string& first = names.front();
+    if (sampleList && first.find('.') == std::string::npos && !AllDigits(first)) {
+        SortByPrefix(names, order);
+    } else {
+        SortPrefixGroups(names, order);
+        SortLeadingNumbers(names, order);
+    }
+    return order;
+}
+
+}  // namespace records

@@ -1,0 +1,41 @@
+#include "records/RecordLookup.h"
+
+#include <string>
+
+#include "records/RecordNames.h"
+
+namespace records {
+
+int FindIndexByName(const RecordList& list, std::string_view name) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (RecordName(list[i]) == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int FindIndexByNumber(const RecordList& list, std::string_view text) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (std::to_string(list[i].number) == text) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+T_FILE_NODE GetRecordByName(const RecordList* list, const char* text, bool byNumber) {
+    T_FILE_NODE none{};
+    if (!list || !text) return none;
+    const int index = byNumber ? FindIndexByNumber(*list, text) : FindIndexByName(*list, text);
+    return index < 0 ? none : (*list)[static_cast<std::size_t>(index)];
+}
+
+std::size_t FilterByNamePart(const RecordList& list, std::string_view part, std::vector<T_FILE_NODE>& result) {
+    std::size_t found = 0;
+    for (const T_FILE_NODE& record : list) {
+        if (RecordName(record).find(part) != std::string_view::npos) {
+            result.push_back(record);
+            ++found;
+        }
+    }
+    return found;
+}
+
+}  // namespace records

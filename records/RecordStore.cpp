@@ -1,0 +1,79 @@
+#include "records/RecordStore.h"
+
+#include "records/RecordLookup.h"
+#include "records/RecordNames.h"
+
+namespace records {
+
+RecordStore::RecordStore(MessageSink sink) : sink_(std::move(sink)) {}
+
+void RecordStore::SetMessageSink(MessageSink sink) { sink_ = std::move(sink); }
+
+void RecordStore::SetPath(int selector, std::string path) { paths_[Slot(selector)] = std::move(path); }
+
+const std::string& RecordStore::Path(int selector) const { return paths_[Slot(selector)]; }
+
+RecordList& RecordStore::List(int selector) { return lists_[Slot(selector)]; }
+
+const RecordList& RecordStore::List(int selector) const { return lists_[Slot(selector)]; }
+
+const T_FILE_NODE* RecordStore::At(int selector, std::size_t index) const {
+    const RecordList& list = List(selector);
+    return index < list.size() ? &list[index] : nullptr;
+}
+
+void RecordStore::Report(std::string_view message) const {
+    if (sink_) sink_(message);
+}
+
+LoadResult RecordStore::Load(int selector) { return ReadRecordFile(Path(selector), List(selector)); }
+
+bool RecordStore::Rewrite(int selector) {
+    if (!WriteRecordFile(Path(selector), List(selector))) {
+        Report(kWriteFailedMessage);
+        return false;
+    }
+    return true;
+}
+
+bool RecordStore::Append(const T_FILE_NODE& record, int selector) {
+    if (Path(selector).empty()) {
+        Report(kNoFileNameMessage);
+        return false;
+    }
+    switch (AppendRecordToFile(Path(selector), record)) {
+        case AppendResult::Ok:
+            List(selector).push_back(record);
+            return true;
+        case AppendResult::SeekFailed:
+            Report(kSeekFailedMessage);
+            return false;
+        case AppendResult::OpenFailed:
+        case AppendResult::WriteFailed:
+            break;
+    }
+    Report(kWriteFailedMessage);
+    return false;
+}
+
+bool RecordStore::StoreWithOverwrite(const T_FILE_NODE& record, int selector) {
+    const int index = FindIndexByName(List(selector), RecordName(record));
+    if (index < 0) return Append(record, selector);
+    if (Path(selector).empty()) {
+        Report(kNoFileNameMessage);
+        return false;
+    }
+    // Removal and the new record reach the file in one replacement, so no moment
+    // exists where the old record is gone and the new one not yet stored.
+    RecordList updated = List(selector);
+    updated.erase(updated.begin() + index);
+    updated.push_back(record);
+    if (!WriteRecordFile(Path(selector), updated)) {
+        Report(kWriteFailedMessage);
+        return false;
+    }
+    List(selector).swap(updated);
+    return true;
+}
+
+}  // namespace records

@@ -1,0 +1,67 @@
+#pragma once
+// The record lists the program keeps from start to exit: standards (selector 0),
+// samples (1) and database records (2; any selector other than 0 and 1 means
+// this list), each mirrored by its data file, and the pending list used while
+// instrument records are taken over. Every change of a list is written to its
+// file at once; a failed write leaves list and file as they were.
+//
+// Failures are reported through the message sink with these English texts (the
+// program translates them and shows them in a message box).
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "records/FileNode.h"
+#include "records/RecordFile.h"
+
+namespace records {
+
+inline constexpr std::string_view kWriteFailedMessage = "Fail to write rec to file.";
+inline constexpr std::string_view kNoFileNameMessage = "filename is empty.";
+inline constexpr std::string_view kSeekFailedMessage = "set file ptr error.";
+
+enum ListSelector : int { kStandardList = 0, kSampleList = 1, kDatabaseList = 2 };
+
+using MessageSink = std::function<void(std::string_view)>;
+
+class RecordStore {
+public:
+    explicit RecordStore(MessageSink sink = {});
+
+    void SetMessageSink(MessageSink sink);
+    void SetPath(int selector, std::string path);
+    const std::string& Path(int selector) const;
+
+    RecordList& List(int selector);
+    const RecordList& List(int selector) const;
+    RecordList& Pending() { return pending_; }
+    std::size_t Count(int selector) const { return List(selector).size(); }
+    // The record at index, or nullptr past the end.
+    const T_FILE_NODE* At(int selector, std::size_t index) const;
+
+    // Empties the list and reads its file; a missing or unreadable file gives an
+    // empty list without a message.
+    LoadResult Load(int selector);
+    // Writes the whole list to its file, replacing it safely.
+    bool Rewrite(int selector);
+    // Adds the record at the end of the list and of the file. The list changes
+    // only when the file did.
+    bool Append(const T_FILE_NODE& record, int selector);
+    // Replaces the record of the same name: the old one leaves the list, the new
+    // one goes to the end of list and file (with one safe rewrite of the file).
+    // Without a record of that name it is an Append.
+    bool StoreWithOverwrite(const T_FILE_NODE& record, int selector);
+
+private:
+    static std::size_t Slot(int selector) { return selector == 0 ? 0 : selector == 1 ? 1 : 2; }
+    void Report(std::string_view message) const;
+
+    std::array<RecordList, 3> lists_;
+    std::array<std::string, 3> paths_;
+    RecordList pending_;
+    MessageSink sink_;
+};
+
+}  // namespace records

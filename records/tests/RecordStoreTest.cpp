@@ -1,0 +1,146 @@
+#include "records/RecordStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <vector>
+
+#include "records/RecordLookup.h"
+#include "records/tests/RecordTestSupport.h"
+
+using namespace testing_support;
+using records::RecordStore;
+
+class RecordStoreTest : public testing::Test {
+protected:
+    TempDir dir;
+    std::vector<std::string> messages;
+    RecordStore store{[this](std::string_view m) { messages.emplace_back(m); }};
+
+    void SetUp() override {
+        store.SetPath(records::kStandardList, dir / "TargetData.dat");
+        store.SetPath(records::kSampleList, dir / "SampleData.dat");
+        store.SetPath(records::kDatabaseList, dir / "TechData.lib");
+    }
+    std::vector<std::string> Names(int selector) {
+        std::vector<std::string> names;
+        for (const auto& r : store.List(selector)) names.emplace_back(records::RecordName(r));
+        return names;
+    }
+};
+
+TEST_F(RecordStoreTest, AnySelectorBeyondSamplesMeansTheDatabase) {
+    ASSERT_TRUE(store.Append(MakeRecord("d"), 7));
+    EXPECT_EQ(store.Count(records::kDatabaseList), 1u);
+    EXPECT_EQ(store.Path(-1), dir / "TechData.lib");
+    EXPECT_EQ(store.At(records::kDatabaseList, 1), nullptr);
+}
+
+TEST_F(RecordStoreTest, AppendThenLoadGivesTheSameList) {
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(store.Append(MakeRecord("S" + std::to_string(i), i), records::kSampleList));
+    RecordStore other;
+    other.SetPath(records::kSampleList, store.Path(records::kSampleList));
+    other.Load(records::kSampleList);
+    ASSERT_EQ(other.Count(records::kSampleList), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(RecordBytes(*other.At(1, i)), RecordBytes(*store.At(1, i)));
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(RecordStoreTest, OverwritingTheSecondOfThreeMovesItLast) {
+    for (const char* n : {"a", "b", "c"}) ASSERT_TRUE(store.Append(MakeRecord(n, 1), records::kStandardList));
+    ASSERT_TRUE(store.StoreWithOverwrite(MakeRecord("b", 2, 50.f), records::kStandardList));
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"a", "c", "b"}));
+    EXPECT_EQ(FileCount(store.Path(0)), 3);
+    EXPECT_EQ(ReadBytes(store.Path(0)).size(), 220u);
+    store.Load(0);
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"a", "c", "b"}));
+    EXPECT_EQ(store.At(0, 2)->number, 2);
+}
+
+TEST_F(RecordStoreTest, OverwriteOfAMissingNameAppends) {
+    ASSERT_TRUE(store.StoreWithOverwrite(MakeRecord("x"), records::kSampleList));
+    EXPECT_EQ(FileCount(store.Path(1)), 1);
+}
+
+TEST_F(RecordStoreTest, EmptyPathIsReportedAndChangesNothing) {
+    store.SetPath(records::kSampleList, "");
+    EXPECT_FALSE(store.Append(MakeRecord("x"), records::kSampleList));
+    EXPECT_EQ(messages, (std::vector<std::string>{"filename is empty."}));
+    EXPECT_EQ(store.Count(records::kSampleList), 0u);
+}
+
+TEST_F(RecordStoreTest, AppendToAnUnopenableFileIsReportedAndTheListStaysAlike) {
+    store.SetPath(records::kSampleList, dir / "no/such/folder.dat");
+    EXPECT_FALSE(store.Append(MakeRecord("x"), records::kSampleList));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Fail to write rec to file."}));
+    EXPECT_EQ(store.Count(records::kSampleList), 0u);
+}
+
+TEST_F(RecordStoreTest, LoadOfMissingFileIsSilent) {
+    store.Load(records::kStandardList);
+    EXPECT_EQ(store.Count(0), 0u);
+    EXPECT_TRUE(messages.empty());
+}
+
+// Writes fail past a small file size limit; the limit goes back up afterwards.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int);
+};
+
+class FailingWrites : public RecordStoreTest {
+protected:
+    void SetUp() override {
+        RecordStoreTest::SetUp();
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(store.Append(MakeRecord("r" + std::to_string(i), i), 0));
+        before = ReadBytes(store.Path(0));
+        for (int i = 3; i < 40; ++i) store.List(0).push_back(MakeRecord("r" + std::to_string(i), i));
+    }
+    std::string before;
+};
+
+TEST_F(FailingWrites, FailedRewriteKeepsTheOldFileWhole) {
+    FileSizeLimit limit(1000);
+    EXPECT_FALSE(store.Rewrite(0));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Fail to write rec to file."}));
+    EXPECT_EQ(ReadBytes(store.Path(0)), before);
+    EXPECT_EQ(store.Count(0), 40u);  // the list is unchanged
+}
+
+TEST_F(FailingWrites, FailedOverwriteKeepsListAndFile) {
+    store.List(0).resize(3);
+    FileSizeLimit limit(100);
+    EXPECT_FALSE(store.StoreWithOverwrite(MakeRecord("r1", 9), 0));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Fail to write rec to file."}));
+    EXPECT_EQ(ReadBytes(store.Path(0)), before);
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"r0", "r1", "r2"}));
+    EXPECT_EQ(store.At(0, 1)->number, 1);
+}
+
+TEST_F(FailingWrites, FailedAppendKeepsWhatALoadSees) {
+    store.List(0).resize(3);
+    FileSizeLimit limit(before.size() + 10);
+    EXPECT_FALSE(store.Append(MakeRecord("r3"), 0));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Fail to write rec to file."}));
+    EXPECT_EQ(store.Count(0), 3u);
+    EXPECT_EQ(FileCount(store.Path(0)), 3);
+    store.Load(0);
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"r0", "r1", "r2"}));
+}
