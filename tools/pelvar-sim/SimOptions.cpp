@@ -130,6 +130,7 @@ const std::map<std::string, bool SimOptions::*>& FlagOptions() {
         {"--dongle", &SimOptions::dongle},
         {"--require-calibration", &SimOptions::requireCalibration},
         {"--scan-ended", &SimOptions::scanEnded},
+        {"--no-slaves", &SimOptions::noSlaves},
     };
     return flags;
 }
@@ -160,7 +161,8 @@ Faults (CMD is a hexadecimal command code such as A1, or "all"):
   --split N               write answers in chunks of N bytes
 BLE dongle:
   --dongle                answer the module's AT commands first, then the instrument frames
-  --slave NAME,ADDR,RSSI  an instrument in range (repeatable)
+  --slave NAME,ADDR,RSSI  an instrument in range (repeatable; default two)
+  --no-slaves             no instrument in range
   --access-code HEX       access code the module accepts
   --scan-ended            "AT+SC" reports the inquiry ended; results come with "AT+SR"
 Other:
@@ -200,7 +202,8 @@ ParseResult ParseOptions(int argc, char** argv) {
     }
     if (options.friendlyName.empty())
         options.friendlyName = options.dongle ? "USB-SERIAL CH340" : "SCI USB2Serial";
-    if (options.dongle && options.slaves.empty()) {
+    if (options.noSlaves) options.slaves.clear();
+    if (options.dongle && options.slaves.empty() && !options.noSlaves) {
         options.slaves = {{"PV-110 A", "C0A8F1000001", -62}, {"PV-110 B", "C0A8F1000002", -48}};
     }
     return {options, {}};

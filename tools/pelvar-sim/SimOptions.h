@@ -44,6 +44,7 @@ struct SimOptions {
     FaultOptions faults;
     bool dongle = false;
     std::vector<BleSlave> slaves;
+    bool noSlaves = false;  // nothing in range
     std::string accessCode;  // empty: the library's default code
     bool scanEnded = false;  // "AT+SC" reports the inquiry as already ended
     std::string logFile;

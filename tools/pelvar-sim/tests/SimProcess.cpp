@@ -1,0 +1,129 @@
+#include "SimProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace simtest {
+namespace {
+
+constexpr int kReadyTimeoutMs = 10000;
+
+// The "ready COMn <device>" line, or empty when none came in time.
+std::string ReadReadyLine(int fd) {
+    std::string text;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReadyTimeoutMs);
+    while (text.find('\n') == std::string::npos) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd p{fd, POLLIN, 0};
+        if (left.count() <= 0 || poll(&p, 1, int(left.count())) <= 0) return {};
+        char buffer[256];
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) return {};
+        text.append(buffer, size_t(n));
+    }
+    return text.substr(0, text.find('\n'));
+}
+
+}  // namespace
+
+SimProcess::SimProcess(const std::string& folder, int com, std::vector<std::string> args)
+    : com_(com), logPath_(folder + "/sim-COM" + std::to_string(com) + ".log") {
+    std::vector<std::string> all = {PELVAR_SIM_PATH, "--com", std::to_string(com), "--log", logPath_};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+        // Never outlive the test.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        dup2(pipeFds[1], STDOUT_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    out_ = pipeFds[0];
+    if (pid_ < 0) return;
+    std::istringstream ready(ReadReadyLine(out_));
+    std::string word, port, device;
+    if (ready >> word >> port >> device && word == "ready" && port == "COM" + std::to_string(com))
+        device_ = device;
+}
+
+SimProcess::~SimProcess() {
+    Stop();
+    if (out_ >= 0) close(out_);
+}
+
+int SimProcess::Stop() {
+    if (pid_ <= 0) return -1;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> SimProcess::Log() const {
+    std::vector<std::string> lines;
+    std::ifstream in(logPath_);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+int SimProcess::Count(const std::string& prefix) const {
+    int n = 0;
+    for (const auto& line : Log()) n += line.rfind(prefix, 0) == 0;
+    return n;
+}
+
+void SimTest::SetUp() {
+    std::string base = std::filesystem::temp_directory_path() / "pelvar-sim-test-XXXXXX";
+    ASSERT_NE(mkdtemp(base.data()), nullptr);
+    folder_ = base;
+    // The library and the simulators find the port table and settings here.
+    setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+    setenv("HOME", folder_.c_str(), 1);
+    // USB serial devices of the machine running the tests stay out of the search.
+    setenv("PELVAR_SYSFS_ROOT", (folder_ + "/no-sysfs").c_str(), 1);
+}
+
+void SimTest::TearDown() {
+    sims_.clear();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+SimProcess& SimTest::StartSim(int com, std::vector<std::string> args) {
+    sims_.push_back(std::make_unique<SimProcess>(folder_, com, std::move(args)));
+    EXPECT_TRUE(sims_.back()->Ready()) << "pelvar-sim on COM" << com << " did not start";
+    return *sims_.back();
+}
+
+PelvarPtr SimTest::Open(int com) {
+    PelvarPtr p(Pelvar::Create());
+    EXPECT_EQ(p->OpenDevice(com), PV_SUCCESS);
+    return p;
+}
+
+std::string SimTest::WriteFile(const std::string& name, const std::string& text) const {
+    std::string path = folder_ + "/" + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+}  // namespace simtest
