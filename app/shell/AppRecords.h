@@ -1,0 +1,5 @@
+#pragma once
+// The program's record lists, alive from start to exit.
+#include "records/RecordStore.h"
+
+records::RecordStore& AppRecords();

@@ -1,0 +1,5 @@
+#pragma once
+// The toolbar's small pictures, drawn rather than shipped.
+#include <QIcon>
+
+QIcon ToolbarIcon(int commandId);

@@ -1,0 +1,10 @@
+#include "app/shell/OrbinApp.h"
+
+int main(int argc, char** argv)
+{
+    COrbinApp app(argc, argv);
+    if (!app.InitInstance()) return 0;
+    const int result = app.exec();
+    app.ExitInstance();
+    return result;
+}
