@@ -1,0 +1,56 @@
+#include <ostream>
+
+#include "tools/tavella-cli/Commands.h"
+#include "tools/tavella-cli/Output.h"
+
+#ifndef TAVELLA_VERSION
+#define TAVELLA_VERSION "unknown"
+#endif
+
+namespace cli {
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: tavella-cli COMMAND [OPTION]...\n"
+    "Colour calculations of the Tavella colorimetry engine, for scripts: each\n"
+    "command reads numbers from standard input, one case per line, and writes\n"
+    "one answer line per input line.\n"
+    "\n"
+    "Commands:\n"
+    "  de       colour difference of a sample from a standard\n"
+    "  index    whiteness, yellowness and colour fastness indices\n"
+    "  colour   XYZ, xy, Hunter Lab, L*u*v* and display colour of L*a*b* values\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "Run 'tavella-cli COMMAND --help' for the input and options of a command.\n";
+
+}  // namespace
+
+int UsageError(Io io, const std::string& command, const std::string& message) {
+    io.err << "tavella-cli: " << message << '\n'
+           << "Try 'tavella-cli " << (command.empty() ? "" : command + " ") << "--help' for more information.\n";
+    return kExitUsage;
+}
+
+int RunCli(std::span<const std::string> args, Io io) {
+    if (args.empty()) return UsageError(io, "", "missing command");
+    const std::string& command = args[0];
+    const auto rest = args.subspan(1);
+    if (command == "de") return RunDe(rest, io);
+    if (command == "index") return RunIndex(rest, io);
+    if (command == "colour" || command == "color") return RunColour(rest, io);
+    if (command == "-h" || command == "--help") {
+        io.out << kHelp;
+        return kExitOk;
+    }
+    if (command == "--version") {
+        io.out << "tavella-cli " << TAVELLA_VERSION << '\n';
+        return kExitOk;
+    }
+    return UsageError(io, "", "unknown command '" + command + "'");
+}
+
+}  // namespace cli

@@ -1,0 +1,33 @@
+#pragma once
+// Command-line options of the subcommands: "--name value", "--name=value",
+// "-n value", "-h"/"--help", and "--" to end the options.
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+struct OptionSpec {
+    std::string_view longName;  // without the dashes
+    char shortName;
+};
+
+struct ParsedOptions {
+    std::map<std::string, std::string, std::less<>> values;  // by long name
+    std::vector<std::string> operands;
+    bool help = false;
+    std::string error;  // empty when the command line was understood
+};
+
+// Every option in specs takes a value; --help takes none.
+ParsedOptions ParseOptions(std::span<const std::string> args, std::span<const OptionSpec> specs);
+
+// A formula code 0..10 or a formula name such as "dE*CMC(2:1)" (case ignored).
+std::optional<int> FormulaFromText(std::string_view text);
+// An illuminant name such as "D65" (case ignored).
+std::optional<int> IlluminantFromText(std::string_view text);
+
+}  // namespace cli
