@@ -5,7 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <numeric>
+#include <utility>
 
 #include "colour/CodeTables.h"
 #include "colour/Conversions.h"
@@ -58,17 +58,19 @@ std::vector<std::size_t> ClosenessOrder(std::span<const T_FILE_NODE> references,
                                         const ColourSettings& settings) {
     const int code = ParseFormulaCode(settings.formula());
     const int illuminant = CurrentIlluminant(settings);
-    std::vector<float> key(references.size(), 0.0f);
+    // Keys beside their positions keep the sort on one contiguous array; the
+    // position breaks ties, so equal differences keep list order.
+    std::vector<std::pair<float, std::size_t>> keyed(references.size());
     for (std::size_t i = 0; i < references.size(); ++i) {
-        ColourDifference(code, illuminant, references[i], sample, key[i]);
+        keyed[i] = {0.0f, i};
+        ColourDifference(code, illuminant, references[i], sample, keyed[i].first);
     }
-    std::vector<std::size_t> order(references.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    // Not-a-number has no place in a strict weak order: put those last first.
+    // Not-a-number has no place in a strict weak order: those go last, in list order.
     const auto firstNaN = std::stable_partition(
-        order.begin(), order.end(), [&](std::size_t i) { return !std::isnan(key[i]); });
-    std::stable_sort(order.begin(), firstNaN,
-                     [&](std::size_t x, std::size_t y) { return key[x] < key[y]; });
+        keyed.begin(), keyed.end(), [](const auto& k) { return !std::isnan(k.first); });
+    std::sort(keyed.begin(), firstNaN);
+    std::vector<std::size_t> order(keyed.size());
+    std::transform(keyed.begin(), keyed.end(), order.begin(), [](const auto& k) { return k.second; });
     return order;
 }
 
