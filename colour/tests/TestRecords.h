@@ -1,5 +1,6 @@
 #pragma once
 // Records for the engine tests, zero-filled as the program builds them.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
