@@ -41,6 +41,18 @@ TEST_F(BleTest, OpenWithoutNamesConnectsTheFirstOfTheStrongest) {
     EXPECT_STREQ(info.model, "Near Unit");
 }
 
+TEST_F(BleTest, ReopeningDropsTheOldLinkAndConnectsAnotherInstrument) {
+    SimProcess& sim = StartDongle();
+    PelvarPtr p(Pelvar::Create());
+    ASSERT_EQ(p->OpenDeviceByBleDongle(u"COM6", u"C0A8F1000003"), PV_SUCCESS);
+    p->CloseDevice();
+    ASSERT_EQ(p->OpenDeviceByBleDongle(u"COM6", u"C0A8F1000001"), PV_SUCCESS);
+    EXPECT_EQ(sim.Count("at AT+DC"), 2);
+    DeviceInfo info{};
+    ASSERT_EQ(p->GetDeviceInfo(&info), PV_SUCCESS);
+    EXPECT_STREQ(info.model, "Far Unit");
+}
+
 TEST_F(BleTest, GivenPortAndAddressSkipTheScan) {
     SimProcess& sim = StartDongle({"--scan-ended"});
     Pelvar* handle = PV_OpenDeviceByBleDongle(u"COM6", u"C0A8F1000001");

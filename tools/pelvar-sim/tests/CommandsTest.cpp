@@ -21,6 +21,11 @@ protected:
         pelvar_ = Open(kCom);
     }
 
+    void TearDown() override {
+        pelvar_.reset();  // close the port before its simulator goes away
+        SimTest::TearDown();
+    }
+
     std::vector<InstrumentRecord> Transfer(uint8_t kind, uint16_t standard, uint16_t start,
                                            uint16_t count, ResultCode expected = PV_SUCCESS) {
         std::vector<InstrumentRecord> records(count);
