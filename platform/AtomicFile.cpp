@@ -20,12 +20,27 @@ std::string ResolveTarget(const std::string& path) {
     return path;
 }
 
+// Read without changing it (umask() can only be read by setting it, which races with other threads).
+mode_t ProcessUmask() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    mode_t mask = 022;
+    if (!status) return mask;
+    char line[256];
+    unsigned int value;
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "Umask: %o", &value) == 1) {
+            mask = static_cast<mode_t>(value);
+            break;
+        }
+    }
+    std::fclose(status);
+    return mask;
+}
+
 mode_t ModeFor(const std::string& path) {
     struct stat st {};
     if (stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+    return 0666 & ~ProcessUmask();
 }
 
 }  // namespace

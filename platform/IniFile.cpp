@@ -55,7 +55,8 @@ struct Line {
 };
 
 Line Classify(std::string_view text) {
-    Line line{text};
+    Line line;
+    line.text = text;
     std::string_view t = Trim(text);
     if (t.empty() || t.front() == ';') return line;
     if (t.front() == '[') {

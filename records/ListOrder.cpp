@@ -5,6 +5,8 @@
 #include <numeric>
 #include <string_view>
 
+#include "records/RecordNames.h"
+
 namespace records {
 namespace {
 
@@ -57,37 +59,40 @@ void ExchangeSort(Order& order, std::size_t count, Cmp cmp) {
     }
 }
 
-// When the comparison is a strict total order on the entries (no two compare
-// equal), the exchange sort ends in the one sorted order, which a fast sort gives
-// too; otherwise the exchange sort is run itself. prefixFree tells whether no two
-// keys compare equal.
+// Runs the exchange sort, or an equivalent fast sort when the outcome is the same
+// sequence of names: that holds when only identical names compare equal, since
+// the exchange sort then ends in the one sorted sequence of names.
+// tiesLookAlike tells whether every two entries comparing equal have identical names.
 template <class Cmp>
-void ExchangeSortFast(Order& order, std::size_t count, Cmp cmp, bool distinct) {
-    if (distinct) {
-        std::sort(order.begin(), order.begin() + count, [&](std::size_t x, std::size_t y) { return cmp(x, y) < 0; });
+void ExchangeSortFast(Order& order, std::size_t count, Cmp cmp, bool tiesLookAlike) {
+    if (tiesLookAlike) {
+        std::stable_sort(order.begin(), order.begin() + count,
+                         [&](std::size_t x, std::size_t y) { return cmp(x, y) < 0; });
     } else {
         ExchangeSort(order, count, cmp);
     }
 }
 
+bool SignedLess(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<signed char>(x) < static_cast<signed char>(y);
+    });
+}
+
 void SortByPrefix(const std::vector<std::string>& names, Order& order) {
     auto cmp = [&](std::size_t x, std::size_t y) { return ComparePrefixes(Prefix(names[x]), Prefix(names[y])); };
-    // Two prefixes compare equal when one starts the other. Sorted, such a pair
-    // always shows up among neighbours, so checking neighbours decides it.
-    std::vector<std::string_view> prefixes;
-    prefixes.reserve(order.size());
-    for (std::size_t i : order) prefixes.push_back(Prefix(names[i]));
-    auto signedLess = [](std::string_view a, std::string_view b) {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return static_cast<signed char>(x) < static_cast<signed char>(y);
-        });
-    };
-    std::sort(prefixes.begin(), prefixes.end(), signedLess);
-    bool distinct = true;
-    for (std::size_t k = 1; k < prefixes.size() && distinct; ++k) {
-        distinct = ComparePrefixes(prefixes[k - 1], prefixes[k]) != 0;
+    // Two prefixes compare equal when one starts the other. Sorted, a prefix that
+    // starts a different one always has such a neighbour, so neighbours decide.
+    Order sorted = order;
+    std::sort(sorted.begin(), sorted.end(), [&](std::size_t x, std::size_t y) {
+        std::string_view px = Prefix(names[x]), py = Prefix(names[y]);
+        return px != py ? SignedLess(px, py) : SignedLess(names[x], names[y]);
+    });
+    bool tiesLookAlike = true;
+    for (std::size_t k = 1; k < sorted.size() && tiesLookAlike; ++k) {
+        if (cmp(sorted[k - 1], sorted[k]) == 0) tiesLookAlike = names[sorted[k - 1]] == names[sorted[k]];
     }
-    ExchangeSortFast(order, order.size(), cmp, distinct);
+    ExchangeSortFast(order, order.size(), cmp, tiesLookAlike);
 }
 
 void SortPrefixGroups(const std::vector<std::string>& names, Order& order) {
@@ -107,13 +112,25 @@ void SortLeadingNumbers(const std::vector<std::string>& names, Order& order) {
     while (count < order.size() && AllDigits(names[order[count]])) ++count;
     auto cmp = [&](std::size_t x, std::size_t y) { return CompareDigits(names[x], names[y]); };
     Order sorted(order.begin(), order.begin() + count);
-    std::sort(sorted.begin(), sorted.end(), [&](std::size_t x, std::size_t y) { return cmp(x, y) < 0; });
-    bool distinct = true;
-    for (std::size_t k = 1; k < sorted.size() && distinct; ++k) distinct = cmp(sorted[k - 1], sorted[k]) != 0;
-    ExchangeSortFast(order, count, cmp, distinct);
+    std::sort(sorted.begin(), sorted.end(), [&](std::size_t x, std::size_t y) {
+        int c = cmp(x, y);
+        return c != 0 ? c < 0 : names[x] < names[y];
+    });
+    bool tiesLookAlike = true;  // equal values such as "07" and "7" can differ in text
+    for (std::size_t k = 1; k < sorted.size() && tiesLookAlike; ++k) {
+        if (cmp(sorted[k - 1], sorted[k]) == 0) tiesLookAlike = names[sorted[k - 1]] == names[sorted[k]];
+    }
+    ExchangeSortFast(order, count, cmp, tiesLookAlike);
 }
 
 }  // namespace
+
+std::vector<std::string> NamesOf(const RecordList& list) {
+    std::vector<std::string> names;
+    names.reserve(list.size());
+    for (const T_FILE_NODE& record : list) names.emplace_back(RecordName(record));
+    return names;
+}
 
 std::vector<std::size_t> ListControlOrder(const std::vector<std::string>& names, bool sampleList) {
     Order order(names.size());

@@ -50,3 +50,14 @@ TEST(AtomicFile, KeepsPermissionsAndFollowsSymbolicLinks) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(ReadBytes(dir / "real"), "new");
 }
+
+TEST(AtomicFile, NewFileGetsTheUsualPermissions) {
+    TempDir dir;
+    mode_t old = umask(027);
+    bool ok = platform::ReplaceFileContent(dir / "new", "x");
+    umask(old);
+    ASSERT_TRUE(ok);
+    struct stat st {};
+    ASSERT_EQ(stat((dir / "new").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}

@@ -65,9 +65,7 @@ void BM_LoadAndOrder(benchmark::State& state) {
     records::RecordList list;
     for (auto _ : state) {
         records::ReadRecordFile(path, list);
-        std::vector<std::string> names;
-        names.reserve(list.size());
-        for (const auto& r : list) names.emplace_back(records::RecordName(r));
+        auto names = records::NamesOf(list);
         auto order = records::ListControlOrder(names, sample);
         benchmark::DoNotOptimize(order.data());
     }

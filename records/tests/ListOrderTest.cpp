@@ -107,13 +107,14 @@ struct RandomCase {
 
 class ListOrderAgainstTheRules : public testing::TestWithParam<RandomCase> {};
 
-TEST_P(ListOrderAgainstTheRules, GivesTheSameOrderAsTheExchangeSorts) {
+TEST_P(ListOrderAgainstTheRules, ShowsTheSameNamesAsTheExchangeSorts) {
     std::mt19937 rng(12345);
     for (int round = 0; round < 300; ++round) {
         std::vector<std::string> names(std::uniform_int_distribution<int>(1, 30)(rng));
         for (auto& n : names) n = RandomName(rng, GetParam().alphabet, GetParam().maxLength);
-        ASSERT_EQ(ListControlOrder(names, GetParam().sample), Reference(names, GetParam().sample))
-            << "round " << round;
+        std::vector<std::string> expected;
+        for (std::size_t i : Reference(names, GetParam().sample)) expected.push_back(names[i]);
+        ASSERT_EQ(Ordered(names, GetParam().sample), expected) << "round " << round;
     }
 }
 
@@ -124,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RandomCase{"GbkBytes", "a\xBA\xDA\x81", 3, true},
                     RandomCase{"Digits", "0123456789", 4, false},      // duplicate values such as 07 and 7
                     RandomCase{"DottedNumbers", "ab.1203", 5, false},
-                    RandomCase{"Mixed", "0129.x", 4, false}),
+                    RandomCase{"Mixed", "0129.x", 4, false},
+                    RandomCase{"FewDistinctDigits", "01", 2, false},  // many identical names
+                    RandomCase{"FewDistinctWords", "ab", 1, true}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
