@@ -61,8 +61,8 @@ void EncodeRecord(WireWriter& out, const StoredRecord& r) {
 }
 
 InstrumentModel::InstrumentModel(Identity identity, MeasurementSource source)
-    : identity_(std::move(identity)), source_(std::move(source)),
-      chromaticParameters_(DefaultChromaticParameters()) {
+    : identity_(std::move(identity)), source_(std::move(source)) {
+    state_.chromaticParameters = DefaultChromaticParameters();
     service_[cmd::kServiceB0] = U16s({1, 2, 3, 4, 5, 6});
     service_[cmd::kServiceB2] = U16s({1024, 1031, 998, 1010, 1002, 1017});
     service_[cmd::kServiceB3] = U16s({310, 320, 330, 410, 420, 430, 7, 8, 9, 10});
@@ -75,6 +75,12 @@ InstrumentModel::InstrumentModel(Identity identity, MeasurementSource source)
     service_[cmd::kServiceC7] = {0};
     service_[cmd::kServiceC9] = {0};
     for (size_t i = 0; i < coefficients_.size(); ++i) coefficients_[i] = i % 6 == 0 ? 10000 : 0;
+}
+
+void InstrumentModel::SetState(InstrumentState state) {
+    if (state.chromaticParameters.size() != 30) state.chromaticParameters = DefaultChromaticParameters();
+    state_ = std::move(state);
+    selection_.reset();
 }
 
 const std::map<uint8_t, InstrumentModel::Handler>& InstrumentModel::Handlers() {
@@ -131,7 +137,7 @@ Answer InstrumentModel::Reply(uint8_t status, Bytes payload) const {
 }
 
 bool InstrumentModel::Full() const {
-    return standards_.size() + samples_.size() >= size_t(identity_.capacity);
+    return state_.standards.size() + state_.samples.size() >= size_t(identity_.capacity);
 }
 
 std::tm InstrumentModel::Now() const {
@@ -148,21 +154,21 @@ StoredRecord InstrumentModel::NewRecord(const Colour& colour, uint16_t number,
     r.standard = standard;
     r.colour = colour;
     r.time = Now();
-    r.illuminant = measureParameters_[0];
-    r.aperture = measureParameters_[3];
-    r.specular = measureParameters_[4];
+    r.illuminant = state_.measureParameters[0];
+    r.aperture = state_.measureParameters[3];
+    r.specular = state_.measureParameters[4];
     return r;
 }
 
 uint16_t InstrumentModel::NextStandardNumber() const {
     uint16_t top = 0;
-    for (const auto& r : standards_) top = std::max(top, r.number);
+    for (const auto& r : state_.standards) top = std::max(top, r.number);
     return uint16_t(top + 1);
 }
 
 uint16_t InstrumentModel::NextSampleNumber(uint16_t standard) const {
     uint16_t top = 0;
-    for (const auto& r : samples_)
+    for (const auto& r : state_.samples)
         if (r.standard == standard) top = std::max(top, r.number);
     return uint16_t(top + 1);
 }
@@ -170,9 +176,9 @@ uint16_t InstrumentModel::NextSampleNumber(uint16_t standard) const {
 std::vector<const StoredRecord*> InstrumentModel::Group(uint8_t kind, uint16_t standard) const {
     std::vector<const StoredRecord*> group;
     if (kind == 0) {
-        for (const auto& r : standards_) group.push_back(&r);
+        for (const auto& r : state_.standards) group.push_back(&r);
     } else {
-        for (const auto& r : samples_)
+        for (const auto& r : state_.samples)
             if (r.standard == standard) group.push_back(&r);
     }
     return group;
@@ -180,12 +186,12 @@ std::vector<const StoredRecord*> InstrumentModel::Group(uint8_t kind, uint16_t s
 
 void InstrumentModel::StoreGenerated(int standards, int samplesUnderFirst) {
     for (int i = 0; i < standards && !Full(); ++i)
-        standards_.push_back(NewRecord(source_.Next(), NextStandardNumber(), 0));
-    if (samplesUnderFirst > 0 && standards_.empty() && !Full())
-        standards_.push_back(NewRecord(source_.Next(), NextStandardNumber(), 0));
+        state_.standards.push_back(NewRecord(source_.Next(), NextStandardNumber(), 0));
+    if (samplesUnderFirst > 0 && state_.standards.empty() && !Full())
+        state_.standards.push_back(NewRecord(source_.Next(), NextStandardNumber(), 0));
     for (int i = 0; i < samplesUnderFirst && !Full(); ++i) {
-        uint16_t standard = standards_.front().number;
-        samples_.push_back(NewRecord(source_.Next(), NextSampleNumber(standard), standard));
+        uint16_t standard = state_.standards.front().number;
+        state_.samples.push_back(NewRecord(source_.Next(), NextSampleNumber(standard), standard));
     }
 }
 
@@ -195,10 +201,10 @@ Answer InstrumentModel::DeviceInfo(WireReader&) {
     for (const std::string* text : {&identity_.model, &identity_.modelCode, &identity_.firmware})
         w.NarrowString(text->substr(0, 255));
     w.U16(uint16_t(identity_.capacity));
-    w.U16(uint16_t(standards_.size()));
-    w.U16(uint16_t(samples_.size()));
-    w.U8(white_ ? 1 : 0);
-    w.U8(black_ ? 1 : 0);
+    w.U16(uint16_t(state_.standards.size()));
+    w.U16(uint16_t(state_.samples.size()));
+    w.U8(state_.white ? 1 : 0);
+    w.U8(state_.black ? 1 : 0);
     return Reply(0, out);
 }
 
@@ -207,12 +213,12 @@ Answer InstrumentModel::SetMeasureParameters(WireReader& in) {
     for (auto& v : p) v = in.U8();
     bool valid = !in.Short() && p[0] < 11 && p[1] < 11 && p[2] < 11 && p[3] < 4 && p[4] < 2;
     if (!valid) return Reply(kRefused);
-    measureParameters_ = p;
+    state_.measureParameters = p;
     return Reply();
 }
 
 Answer InstrumentModel::GetMeasureParameters(WireReader&) {
-    return Reply(0, Bytes(measureParameters_.begin(), measureParameters_.end()));
+    return Reply(0, Bytes(state_.measureParameters.begin(), state_.measureParameters.end()));
 }
 
 Answer InstrumentModel::SetChromaticParameters(WireReader& in) {
@@ -220,18 +226,18 @@ Answer InstrumentModel::SetChromaticParameters(WireReader& in) {
     Bytes p(30);
     for (auto& v : p) v = in.U8();
     if (p[0] > 3 || p[1] > 10) return Reply(kRefused);
-    chromaticParameters_ = p;
+    state_.chromaticParameters = p;
     return Reply();
 }
 
 Answer InstrumentModel::GetChromaticParameters(WireReader&) {
-    return Reply(0, chromaticParameters_);
+    return Reply(0, state_.chromaticParameters);
 }
 
 Answer InstrumentModel::Calibrate(WireReader& in) {
     uint8_t type = in.U8();
     if (in.Short() || type > 1) return Reply(kRefused);
-    (type == 0 ? black_ : white_) = true;
+    (type == 0 ? state_.black : state_.white) = true;
     // Raw detector readings of the tile, as the instrument reports them.
     Bytes out;
     WireWriter w(out);
@@ -244,14 +250,14 @@ Answer InstrumentModel::Calibrate(WireReader& in) {
 Answer InstrumentModel::Measure(WireReader& in) {
     uint8_t kind = in.U8();
     if (in.Short() || kind > 1) return Reply(kRefused);
-    if (identity_.requireCalibration && !(black_ && white_)) return Reply(kNotCalibrated);
+    if (identity_.requireCalibration && !(state_.black && state_.white)) return Reply(kNotCalibrated);
     if (Full()) return Reply(kMemoryFull);
     Colour c = source_.Next();
     if (kind == 0) {
-        standards_.push_back(NewRecord(c, NextStandardNumber(), 0));
+        state_.standards.push_back(NewRecord(c, NextStandardNumber(), 0));
     } else {
-        uint16_t standard = standards_.empty() ? 0 : standards_.back().number;
-        samples_.push_back(NewRecord(c, NextSampleNumber(standard), standard));
+        uint16_t standard = state_.standards.empty() ? 0 : state_.standards.back().number;
+        state_.samples.push_back(NewRecord(c, NextSampleNumber(standard), standard));
     }
     Bytes out;
     WireWriter w(out);
@@ -323,20 +329,20 @@ Answer InstrumentModel::DeleteData(WireReader& in) {
     auto belongs = [number](const StoredRecord& r) { return r.standard == number; };
     if (kind == 1) {
         if (number == kAll)
-            samples_.clear();
+            state_.samples.clear();
         else
-            std::erase_if(samples_, belongs);
+            std::erase_if(state_.samples, belongs);
         return Reply();
     }
     if (number == kAll) {
-        standards_.clear();
-        samples_.clear();
+        state_.standards.clear();
+        state_.samples.clear();
         return Reply();
     }
     // A standard goes with its samples.
-    if (std::erase_if(standards_, [number](const StoredRecord& r) { return r.number == number; }) == 0)
+    if (std::erase_if(state_.standards, [number](const StoredRecord& r) { return r.number == number; }) == 0)
         return Reply(kRefused);
-    std::erase_if(samples_, belongs);
+    std::erase_if(state_.samples, belongs);
     return Reply();
 }
 
@@ -348,7 +354,7 @@ Answer InstrumentModel::WriteStandard(WireReader& in) {
     r.specular = in.U8();
     if (in.Short() || r.illuminant > 10 || r.aperture > 3 || r.specular > 1) return Reply(kRefused);
     if (Full()) return Reply(kMemoryFull);
-    standards_.push_back(r);
+    state_.standards.push_back(r);
     return Reply();
 }
 

@@ -43,6 +43,15 @@ struct StoredRecord {
     uint8_t illuminant = 0, aperture = 0, specular = 0;
 };
 
+// What the instrument keeps across power cycles.
+struct InstrumentState {
+    std::array<uint8_t, 5> measureParameters{0, 1, 2, 0, 0};
+    Bytes chromaticParameters;  // wire form, 30 bytes
+    bool black = false, white = false;
+    std::vector<StoredRecord> standards;
+    std::vector<StoredRecord> samples;
+};
+
 // Records in one transfer data frame.
 constexpr size_t kRecordsPerFrame = 20;
 constexpr size_t kWireRecordSize = 36;
@@ -62,8 +71,8 @@ public:
     std::optional<Answer> Handle(const Request& request);
     void SetModel(const std::string& model) { identity_.model = model; }
 
-    size_t StandardCount() const { return standards_.size(); }
-    size_t SampleCount() const { return samples_.size(); }
+    const InstrumentState& State() const { return state_; }
+    void SetState(InstrumentState state);
 
 private:
     using Handler = Answer (InstrumentModel::*)(pelvar::WireReader&);
@@ -106,12 +115,8 @@ private:
     Identity identity_;
     MeasurementSource source_;
     uint8_t command_ = 0;  // command being answered
-    std::array<uint8_t, 5> measureParameters_{0, 1, 2, 0, 0};
-    Bytes chromaticParameters_;
-    bool black_ = false, white_ = false;
+    InstrumentState state_;
     time_t clockOffset_ = 0;
-    std::vector<StoredRecord> standards_;
-    std::vector<StoredRecord> samples_;
 
     // Transfer in progress: records chosen by the range request, the next one to
     // send, and the sequence number of the data frame awaiting acknowledgement.

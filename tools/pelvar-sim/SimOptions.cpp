@@ -121,6 +121,7 @@ const std::map<std::string, Handler>& ValueOptions() {
          }},
         {"--access-code", [](SimOptions& o, const std::string& v) { o.accessCode = v; return !v.empty(); }},
         {"--log", [](SimOptions& o, const std::string& v) { o.logFile = v; return !v.empty(); }},
+        {"--state", [](SimOptions& o, const std::string& v) { o.stateFile = v; return !v.empty(); }},
     };
     return handlers;
 }
@@ -167,6 +168,8 @@ BLE dongle:
   --scan-ended            "AT+SC" reports the inquiry ended; results come with "AT+SR"
 Other:
   --log FILE              append every received request and AT line to FILE
+  --state FILE            keep parameters, calibration and stored records in FILE
+                          (read at start when present; --standards/--samples then unused)
   --help
 )";
 }

@@ -48,6 +48,7 @@ struct SimOptions {
     std::string accessCode;  // empty: the library's default code
     bool scanEnded = false;  // "AT+SC" reports the inquiry as already ended
     std::string logFile;
+    std::string stateFile;  // kept across runs when given
 };
 
 struct ParseResult {

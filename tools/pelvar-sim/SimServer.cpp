@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <thread>
 
+#include "StateFile.h"
 #include "instrument/protocol/Frame.h"
 #include "instrument/transport/DongleSettings.h"
 
@@ -24,12 +25,25 @@ void Sleep(int ms) {
 
 SimServer::SimServer(const SimOptions& options, InstrumentModel& model, PseudoTerminal& line,
                      FILE* log)
-    : model_(model), line_(line), log_(log), faults_(options.faults) {
+    : model_(model), line_(line), log_(log), faults_(options.faults), statePath_(options.stateFile) {
+    if (!statePath_.empty()) savedState_ = FormatState(model_.State());
     if (options.dongle) {
         std::string code =
             options.accessCode.empty() ? pelvar::kDefaultDongleAccessCode : options.accessCode;
         dongle_.emplace(options.slaves, code, options.scanEnded);
     }
+}
+
+SimServer::~SimServer() { SaveState(); }
+
+void SimServer::SaveState() {
+    if (statePath_.empty()) return;
+    std::string text = FormatState(model_.State());
+    if (text == savedState_) return;
+    if (pelvarsim::SaveState(statePath_, text))
+        savedState_ = text;
+    else
+        std::fprintf(stderr, "pelvar-sim: cannot write %s\n", statePath_.c_str());
 }
 
 bool SimServer::Run(int stopFd) {
@@ -69,6 +83,7 @@ void SimServer::OnBytes(const uint8_t* bytes, size_t size) {
         // The instrument ignores a request it cannot trust.
         if (frame->checksumOk) Serve(Request{frame->command, std::move(frame->payload)});
     }
+    SaveState();
 }
 
 void SimServer::OnDongleBytes(const uint8_t* bytes, size_t size) {

@@ -16,6 +16,7 @@ namespace pelvarsim {
 class SimServer {
 public:
     SimServer(const SimOptions& options, InstrumentModel& model, PseudoTerminal& line, FILE* log);
+    ~SimServer();
 
     // Serves until stopFd becomes readable (the signal descriptor); false when the
     // line failed.
@@ -28,6 +29,7 @@ private:
     void Send(const Answer& answer, uint8_t request);
     void Write(const Bytes& bytes);
     void Log(const char* what, uint8_t command, const Bytes& payload, bool checksumOk);
+    void SaveState();
 
     InstrumentModel& model_;
     PseudoTerminal& line_;
@@ -36,6 +38,8 @@ private:
     std::optional<DongleModule> dongle_;
     Bytes received_;
     bool failed_ = false;
+    std::string statePath_;
+    std::string savedState_;
 };
 
 }  // namespace pelvarsim

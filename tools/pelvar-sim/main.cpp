@@ -10,6 +10,7 @@
 #include "PseudoTerminal.h"
 #include "SimOptions.h"
 #include "SimServer.h"
+#include "StateFile.h"
 #include "instrument/transport/PortTable.h"
 
 using namespace pelvarsim;
@@ -65,11 +66,20 @@ int main(int argc, char** argv) {
     InstrumentModel model(Identity{options.model, options.modelCode, options.firmware,
                                    options.capacity, options.requireCalibration},
                           std::move(*source));
-    model.StoreGenerated(options.standards, options.samples);
+    std::string error;
+    std::optional<InstrumentState> saved;
+    if (!options.stateFile.empty()) saved = LoadState(options.stateFile, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "pelvar-sim: %s\n", error.c_str());
+        return 2;
+    }
+    if (saved)
+        model.SetState(std::move(*saved));
+    else
+        model.StoreGenerated(options.standards, options.samples);
 
     int stopFd = BlockTerminationSignals();
     PseudoTerminal line;
-    std::string error;
     if (stopFd < 0 || !line.Open(error)) {
         std::fprintf(stderr, "pelvar-sim: %s\n", stopFd < 0 ? "signalfd failed" : error.c_str());
         return 1;
