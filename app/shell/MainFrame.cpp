@@ -221,8 +221,10 @@ void CMainFrame::UpdateIndicators()
 {
     const LockKeys keys = QueryLockKeys();
     const bool on[3] = {keys.caps, keys.num, keys.scroll};
-    for (int i = 0; i < 3; ++i)
-        indicators_[i]->setText(on[i] ? TrQ("StatusBar", kIndicatorTexts[i]) : QString());
+    for (int i = 0; i < 3; ++i) {
+        const QString text = TrQ("StatusBar", kIndicatorTexts[i]);
+        indicators_[i]->setText(on[i] ? text : QString());
+    }
 }
 
 void CMainFrame::UpdateCommandStates()

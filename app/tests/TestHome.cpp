@@ -12,6 +12,8 @@ TestHome::TestHome()
     root_ = std::string(mkdtemp(pattern.data())) + "/";
     setenv("HOME", root_.c_str(), 1);
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR"}) unsetenv(name);
+    // The folder of the settings file, as the program makes it at start.
+    std::filesystem::create_directories(Documents() + "Tavella");
 }
 
 TestHome::~TestHome()
