@@ -158,8 +158,9 @@ ResultCode ColorimeterCom::GetCompanyName(uint8_t line, char16_t* buffer) {
 
 ResultCode ColorimeterCom::SetCalibrationCoefficient(const uint32_t values[25]) {
     if (!values) return PV_INVALID_PARAMETERS;
-    Bytes payload;
-    WireWriter(payload).Raw(values, 25 * sizeof(uint32_t));  // host byte order, as the instrument takes them
+    // Host byte order, as the instrument takes them.
+    const auto* raw = reinterpret_cast<const uint8_t*>(values);
+    Bytes payload(raw, raw + 25 * sizeof(uint32_t));
     return Exchange(cmd::kSetCalibrationCoefficient, payload, cmd::kCommandTimeoutMs);
 }
 
