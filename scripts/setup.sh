@@ -10,7 +10,7 @@ PACKAGES=(
   libtinyxml2-dev libboost-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils fonts-noto-cjk fonts-dejavu-core
+  xvfb xauth x11-utils libx11-dev fonts-noto-cjk fonts-dejavu-core
   imagemagick poppler-utils
 )
 
