@@ -5,6 +5,7 @@
 #include "instrument/transport/AtInterface.h"
 #include "instrument/transport/BleDongle.h"
 #include "instrument/transport/DongleSettings.h"
+#include "instrument/transport/PortTable.h"
 
 namespace pelvar {
 namespace {
@@ -75,6 +76,16 @@ TEST(BleDongle, ComNumberOfName) {
     EXPECT_EQ(ComNumberOfName("com12"), 12);
     EXPECT_EQ(ComNumberOfName("\\\\.\\COM12"), 0);
     EXPECT_EQ(ComNumberOfName("/dev/ttyUSB0"), 0);
+}
+
+TEST(AtPortNames, ComNamesAreLookedUpAndOtherNamesUsedAsPaths) {
+    test::TempConfig env;
+    test::FakeDongle dongle({});
+    ASSERT_TRUE(RegisterPort({7, dongle.Device(), "USB-SERIAL CH340"}));
+    EXPECT_EQ(AtPortDevicePath("COM7"), dongle.Device());
+    EXPECT_EQ(AtPortDevicePath("\\\\.\\COM7"), dongle.Device());
+    EXPECT_EQ(AtPortDevicePath("COM8"), "");
+    EXPECT_EQ(AtPortDevicePath("/dev/ttyUSB3"), "/dev/ttyUSB3");
 }
 
 TEST(AtExchange, InitialiseSendsTheConfiguredAccessCodeAndTheSettings) {

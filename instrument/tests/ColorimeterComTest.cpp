@@ -152,6 +152,16 @@ TEST_F(Instrument, GarbageSplitChunksAndBadChecksumsStillReachTheCommand) {
     EXPECT_FLOAT_EQ(m.L, 70.f);
 }
 
+TEST_F(Instrument, ACorruptLengthDoesNotBlockTheNextAnswer) {
+    Start([](const Frame& req) {
+        return std::vector<Bytes>{{0x55, 0xAA, 0xA6, 0x00, 0x7F, 0xFF, 0xFF, 0xFF},
+                                  FakeInstrument::Answer(req.command, MeasurePayload(33, 0, 0, 0, 0))};
+    });
+    MeasureResult m{};
+    ASSERT_EQ(com_.Measure(&m, 0), PV_SUCCESS);
+    EXPECT_FLOAT_EQ(m.L, 33.f);
+}
+
 TEST_F(Instrument, DeviceInfoIsRetriedAfterAnUnansweredAttempt) {
     std::atomic<int> seen{0};
     Start([&seen](const Frame& req) {

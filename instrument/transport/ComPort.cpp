@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 #include "instrument/transport/PortDiscovery.h"
 
@@ -83,9 +84,13 @@ bool ComPort::OpenDevicePath(const std::string& device, int port, int& reason) {
         reason = kNoSuchPort;
         return false;
     }
+    if (!reader_.Start(fd)) {
+        close(fd);
+        reason = kOtherFailure;
+        return false;
+    }
     port_ = port;
     fd_ = fd;
-    reader_.Start(fd);
     reason = kOpenOk;
     return true;
 }
@@ -123,7 +128,13 @@ bool ComPort::ReadComThread::Start(int fd) {
     Stop();
     wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (wakeFd_ < 0) return false;
-    thread_ = std::thread(&ReadComThread::Run, this, fd, wakeFd_);
+    try {
+        thread_ = std::thread(&ReadComThread::Run, this, fd, wakeFd_);
+    } catch (const std::system_error&) {  // no thread resources: the port cannot work
+        close(wakeFd_);
+        wakeFd_ = -1;
+        return false;
+    }
     return true;
 }
 

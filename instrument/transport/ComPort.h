@@ -20,7 +20,7 @@ int OpenSerialDevice(const std::string& device);
 
 class ComPort {
 public:
-    enum OpenFailure { kOpenOk = 0, kNoSuchPort = 1, kAlreadyExists = 2 };
+    enum OpenFailure { kOpenOk = 0, kNoSuchPort = 1, kAlreadyExists = 2, kOtherFailure = 3 };
 
     ComPort();
     virtual ~ComPort();
