@@ -18,6 +18,7 @@ public:
     int DelayMs(uint8_t command) const;
     bool Corrupt(uint8_t command) const;
     bool Garbage() const { return options_.garbage; }
+    bool FalseStart() const { return options_.falseStart; }
     int SplitBytes() const { return options_.splitBytes; }
 
 private:

@@ -159,6 +159,7 @@ Faults (CMD is a hexadecimal command code such as A1, or "all"):
   --delay [CMD=]MS        answer late
   --corrupt CMD           answer CMD with a wrong checksum
   --garbage               send noise bytes before every frame
+  --false-start           send a frame start with an impossible length before every frame
   --split N               write answers in chunks of N bytes
 BLE dongle:
   --dongle                answer the module's AT commands first, then the instrument frames
@@ -183,8 +184,8 @@ ParseResult ParseOptions(int argc, char** argv) {
             options.*(flag->second) = true;
             continue;
         }
-        if (arg == "--garbage") {
-            options.faults.garbage = true;
+        if (arg == "--garbage" || arg == "--false-start") {
+            (arg == "--garbage" ? options.faults.garbage : options.faults.falseStart) = true;
             continue;
         }
         std::string value;

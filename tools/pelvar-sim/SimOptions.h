@@ -26,6 +26,7 @@ struct FaultOptions {
     std::map<int, int> delayMs;
     std::vector<int> corrupt;  // commands whose answers get a wrong checksum
     bool garbage = false;      // noise bytes before every frame
+    bool falseStart = false;   // a frame start with an impossible length before every frame
     int splitBytes = 0;        // write answers in chunks of this size (0 = whole)
 };
 

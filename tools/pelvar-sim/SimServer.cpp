@@ -14,6 +14,9 @@ namespace {
 // Noise that the frame search skips without losing the frame after it: no byte
 // pair 55 AA, and it does not end in 0x55.
 const Bytes kGarbage = {0x00, 0x13, 0x55, 0x01, 0xAA, 0xFF, 0x7E};
+// A frame header whose length no frame can have; the receiver must drop it and
+// find the real frame behind it.
+const Bytes kFalseStart = {0x55, 0xAA, 0xA1, 0x00, 0xFF, 0xFF, 0xFF, 0xF0};
 // Pause between the chunks of a split answer, so that each arrives on its own.
 constexpr auto kChunkPause = std::chrono::milliseconds(3);
 
@@ -119,6 +122,7 @@ void SimServer::Serve(const Request& request) {
 void SimServer::Send(const Answer& answer, uint8_t request) {
     Bytes frame = pelvar::BuildFrame(answer.command, answer.payload, answer.status);
     if (faults_.Corrupt(request)) frame.back() ^= 0x5A;
+    if (faults_.FalseStart()) frame.insert(frame.begin(), kFalseStart.begin(), kFalseStart.end());
     if (faults_.Garbage()) frame.insert(frame.begin(), kGarbage.begin(), kGarbage.end());
     Sleep(faults_.DelayMs(request));
     Write(frame);

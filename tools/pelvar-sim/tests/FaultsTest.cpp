@@ -92,6 +92,8 @@ struct LineFault {
     std::vector<std::string> args;
 };
 
+void PrintTo(const LineFault& value, std::ostream* out) { *out << value.name; }
+
 class LineFaultsTest : public SimTest, public ::testing::WithParamInterface<LineFault> {};
 
 TEST_P(LineFaultsTest, AnswersAreStillCutAndDecoded) {
@@ -115,11 +117,12 @@ TEST_P(LineFaultsTest, AnswersAreStillCutAndDecoded) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, LineFaultsTest,
                          ::testing::Values(LineFault{"garbage", {"--garbage"}},
+                                           LineFault{"falseStart", {"--false-start"}},
                                            LineFault{"split1", {"--split", "1"}},
                                            LineFault{"split4", {"--split", "4"}},
                                            LineFault{"corrupt", {"--corrupt", "all"}},
                                            LineFault{"late", {"--delay", "50"}},
-                                           LineFault{"everything", {"--garbage", "--split", "3", "--corrupt", "all"}}),
+                                           LineFault{"everything", {"--garbage", "--false-start", "--split", "3", "--corrupt", "all"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -59,6 +59,8 @@ struct BadStart {
     std::vector<std::string> args;
 };
 
+void PrintTo(const BadStart& value, std::ostream* out) { *out << value.name; }
+
 class BadStartTest : public SimTest, public ::testing::WithParamInterface<BadStart> {};
 
 TEST_P(BadStartTest, SimulatorStopsWithoutRegisteringAPort) {

@@ -16,6 +16,8 @@ struct LineFault {
     std::vector<std::string> args;
 };
 
+void PrintTo(const LineFault& value, std::ostream* out) { *out << value.name; }
+
 class TransferTest : public SimTest, public ::testing::WithParamInterface<LineFault> {
 protected:
     SimProcess& Start(std::vector<std::string> args) {
@@ -74,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, TransferTest,
                                            LineFault{"garbage", {"--garbage"}},
                                            LineFault{"split", {"--split", "7"}},
                                            LineFault{"corrupt", {"--corrupt", "all"}},
-                                           LineFault{"all", {"--garbage", "--split", "5", "--corrupt", "all"}}),
+                                           LineFault{"falseStart", {"--false-start"}},
+                                           LineFault{"all", {"--garbage", "--false-start", "--split", "5", "--corrupt", "all"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class TransferArgumentsTest : public SimTest {};
