@@ -168,7 +168,7 @@ BLE dongle:
   --access-code HEX       access code the module accepts
   --scan-ended            "AT+SC" reports the inquiry ended; results come with "AT+SR"
 Other:
-  --log FILE              append every received request and AT line to FILE
+  --log FILE              append every request, answer and AT line to FILE
   --state FILE            keep parameters, calibration and stored records in FILE
                           (read at start when present; --standards/--samples then unused)
   --help

@@ -125,6 +125,12 @@ void SimServer::Send(const Answer& answer, uint8_t request) {
     if (faults_.FalseStart()) frame.insert(frame.begin(), kFalseStart.begin(), kFalseStart.end());
     if (faults_.Garbage()) frame.insert(frame.begin(), kGarbage.begin(), kGarbage.end());
     Sleep(faults_.DelayMs(request));
+    if (log_) {
+        if (answer.status >= 0)
+            std::fprintf(log_, "tx %02X status %d\n", answer.command, answer.status);
+        else
+            std::fprintf(log_, "tx %02X\n", answer.command);
+    }
     Write(frame);
 }
 

@@ -66,7 +66,7 @@ TEST_F(FaultsTest, NonZeroStatusIsCommandFailedAndChangesNothing) {
 }
 
 TEST_F(FaultsTest, SecondCommandWhileOneIsOutstandingIsBusyAndSendsNothing) {
-    SimProcess& sim = StartSim(kCom, {"--delay", "A6=700"});
+    SimProcess& sim = StartSim(kCom, {"--delay", "A6=1000"});
     PelvarPtr p = Open(kCom);
     MeasureResult m{};
     auto measuring = std::async(std::launch::async, [&] { return p->Measure(&m, 1); });
@@ -81,10 +81,12 @@ TEST_F(FaultsTest, SecondCommandWhileOneIsOutstandingIsBusyAndSendsNothing) {
     // Once the answer is in, commands go out again; nothing was sent in between.
     ASSERT_EQ(p->GetDeviceInfo(&info), PV_SUCCESS);
     EXPECT_EQ(info.storedSamples, 1);
-    auto log = sim.Log();
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], "rx A6 01");
-    EXPECT_EQ(log[1], "rx A1 ");
+    std::vector<std::string> requests;
+    for (const auto& line : sim.Log())
+        if (line.starts_with("rx")) requests.push_back(line);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0], "rx A6 01");
+    EXPECT_EQ(requests[1], "rx A1 ");
 }
 
 struct LineFault {

@@ -24,9 +24,9 @@ public:
     bool Ready() const { return !device_.empty(); }
     int Com() const { return com_; }
     const std::string& Device() const { return device_; }
-    // Lines of the traffic log ("rx A1 ...", "at AT+SC", "connected ...").
+    // Lines of the traffic log ("rx A1 ...", "tx A1 status 0", "at AT+SC", "connected ...").
     std::vector<std::string> Log() const;
-    // Received requests of one command, in order.
+    // Number of log lines starting with prefix.
     int Count(const std::string& prefix) const;
     // Sends SIGTERM and returns the exit status (-1 when it did not exit normally).
     int Stop();

@@ -41,6 +41,7 @@ TEST_P(TransferTest, SixtyRecordsComeInThreeFramesWithTwoAcknowledgements) {
     EXPECT_EQ(records[60].number, 0xBEEF);
     EXPECT_EQ(sim.Count("rx A7 00 00 00 00 00 00 3C"), 1);  // first counted from 0 on the wire
     EXPECT_EQ(sim.Count("rx A8"), 1);
+    EXPECT_EQ(sim.Count("tx AA"), 3);
     EXPECT_EQ(sim.Count("rx AA"), 2);
     EXPECT_EQ(sim.Count("rx AA 00 01"), 1);
     EXPECT_EQ(sim.Count("rx AA 00 02"), 1);
