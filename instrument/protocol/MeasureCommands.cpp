@@ -85,7 +85,7 @@ ResultCode ColorimeterCom::Calibrate(uint8_t type, CalibrationData* data) {
     if (rc == PV_SUCCESS && data) {
         if (answer->bytes.size() >= sizeof data->values) {
             WireReader r(answer->bytes);
-            for (uint32_t& v : data->values) v = r.U32();
+            for (size_t i = 0; i < 5; ++i) data->values[i] = r.U32();
         } else {
             std::memset(data, 0, sizeof *data);
         }

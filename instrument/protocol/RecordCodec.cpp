@@ -63,14 +63,14 @@ void EncodeChromaticParameters(WireWriter& w, const ChromaticParameters& p) {
     w.U8(p.colorSystem);
     w.U8(p.formula);
     w.F32(p.tolerance);
-    for (float limit : p.limits) w.F32(limit);
+    for (size_t i = 0; i < 6; ++i) w.F32(p.limits[i]);  // packed record: no references
 }
 
 void DecodeChromaticParameters(WireReader& r, ChromaticParameters& p) {
     p.colorSystem = r.U8();
     p.formula = r.U8();
     p.tolerance = r.F32();
-    for (float& limit : p.limits) limit = r.F32();
+    for (size_t i = 0; i < 6; ++i) p.limits[i] = r.F32();
 }
 
 void EncodeMeasureResult(WireWriter& w, const MeasureResult& m) {
