@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/connection/DialogButtons.h"
 #include "app/connection/PortNames.h"
 #include "app/connection/ResultCodeText.h"
@@ -126,7 +128,10 @@ void CBleDeviceSelectDlg::ShowResults()
         devices_->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(slave.address)));
         devices_->setItem(row, 2, new QTableWidgetItem(QString::asprintf("%d", slave.rssi)));
     }
-    if (!scanResults.empty()) devices_->selectRow(0);
+    // The instrument with the strongest signal is most likely the one at hand.
+    const auto strongest = std::max_element(scanResults.begin(), scanResults.end(),
+                                            [](const auto& a, const auto& b) { return a.rssi < b.rssi; });
+    if (strongest != scanResults.end()) devices_->selectRow(static_cast<int>(strongest - scanResults.begin()));
 }
 
 void CBleDeviceSelectDlg::OnOK()

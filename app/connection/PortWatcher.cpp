@@ -1,5 +1,6 @@
 #include "app/connection/PortWatcher.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>
@@ -69,7 +70,9 @@ void PortWatcher::WatchConfigFolder()
     const QString folder = QString::fromStdString(pelvar::ConfigFolder());
     if (folder.isEmpty()) return;
     const QString table = QString::fromStdString(pelvar::PortTablePath());
-    for (const QString& path : {folder, table})
+    // Until the folder exists, its parent tells when it is made.
+    const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
+    for (const QString& path : {parent, folder, table})
         if (QFileInfo::exists(path) && !files_->files().contains(path) && !files_->directories().contains(path))
             files_->addPath(path);
 }

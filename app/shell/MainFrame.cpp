@@ -27,6 +27,10 @@
 #ifdef TAVELLA_WITH_PELVAR
 #include "instrument/api/Pelvar.h"
 #endif
+#ifdef TAVELLA_WITH_CONNECTION
+#include "app/connection/ConnectionCommands.h"
+#include "app/connection/TheConnection.h"
+#endif
 
 namespace {
 
@@ -90,6 +94,10 @@ CMainFrame::CMainFrame(COrbinApp& app) : app_(app), chooser_(ChooseWithDialog)
     connect(this, &CMainFrame::bleConnectionChanged, this, &CMainFrame::ConnectionChange);
     // Until the connection layer connects at start, the title shows the state as it is.
     SetTitleFromConnection();
+#ifdef TAVELLA_WITH_CONNECTION
+    connection_ = new ConnectionCommands(*this, TheConnection());
+    connection_->StartUp();
+#endif
 }
 
 CMainFrame::~CMainFrame()
@@ -311,6 +319,9 @@ void CMainFrame::ChooseDataFile(int kind)
 
 void CMainFrame::RunCommand(int id)
 {
+#ifdef TAVELLA_WITH_CONNECTION
+    if (connection_ && connection_->Run(id)) return;
+#endif
     switch (id) {
     case cmd::SpecifyStandardFile: ChooseDataFile(0); break;
     case cmd::SpecifySampleFile: ChooseDataFile(1); break;

@@ -12,6 +12,7 @@
 #include "app/shell/Commands.h"
 
 class COrbinApp;
+class ConnectionCommands;
 class QAction;
 class QLabel;
 class QMenu;
@@ -84,4 +85,6 @@ private:
     std::function<bool()> connectedHook_;
     std::unique_ptr<QPrinter> printer_;
     int indexKind_ = 0;
+    // The connection commands, start-up connection and port watching.
+    ConnectionCommands* connection_ = nullptr;
 };

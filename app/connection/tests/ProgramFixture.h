@@ -1,0 +1,90 @@
+#pragma once
+// The whole program in a private home, its instrument played by pelvar-sim
+// processes on pseudo-terminals, every message box intercepted.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+
+#include "QtWait.h"
+#include "SimProcess.h"
+#include "TempHome.h"
+#include "app/connection/TheConnection.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/MessageBox.h"
+#include "app/shell/OrbinApp.h"
+#include "platform/IniFile.h"
+
+class ProgramTest : public ::testing::Test {
+public:
+    // Runs act on the next modal window once it is shown.
+    static void WhenModal(std::function<void(QWidget*)> act)
+    {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                timer->stop();
+                timer->deleteLater();
+                act(w);
+            }
+        });
+        timer->start(5);
+    }
+
+protected:
+    ~ProgramTest() override { App().CloseMainFrame(); }
+
+    static COrbinApp& App() { return *COrbinApp::Instance(); }
+
+    // Starts the program with one shipped language ("en_US", "zh_CN" or "tw_CN").
+    CMainFrame& Start(const std::string& language = "en_US")
+    {
+        const std::string lang = home.Root() + "program/lang/";
+        std::filesystem::create_directories(lang);
+        const std::string file = "lang." + language + ".xml";
+        std::filesystem::copy_file(TAVELLA_SOURCE_DIR "/lang/" + file, lang + file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        App().LanguageSet() = Languages(lang, lang);
+        App().InitInstance();
+        return *App().MainFrame();
+    }
+    CMainFrame& Frame() { return *App().MainFrame(); }
+
+    SimProcess& StartSim(int com, std::vector<std::string> args = {})
+    {
+        sims.push_back(std::make_unique<SimProcess>(com, std::move(args), home.Root() + "sim-COM" + std::to_string(com) + ".log"));
+        EXPECT_TRUE(sims.back()->Ready()) << "pelvar-sim on COM" << com << " did not start";
+        return *sims.back();
+    }
+    static std::vector<std::string> Dongle()
+    {
+        return {"--dongle", "--slave", "Far Unit,C0A8F1000001,-70", "--slave", "Near Unit,C0A8F1000002,-55",
+                "--slave", "Also Near,C0A8F1000003,-55"};
+    }
+
+    std::string Setting(const char* section, const char* key)
+    {
+        return platform::ReadProfileString(home.SettingsPath(), section, key, "<missing>");
+    }
+    void Store(const char* section, const char* key, const char* value)
+    {
+        platform::WriteProfileString(home.SettingsPath(), section, key, value);
+    }
+    bool TitleBecomes(const QString& title, int ms = 2000)
+    {
+        return WaitUntil([&] { return Frame().windowTitle() == title; }, ms);
+    }
+    QStringList Shown() const
+    {
+        QStringList texts;
+        for (const ShownMessage& m : messages.Shown()) texts << m.text;
+        return texts;
+    }
+
+    TempHome home;
+    MessageBoxInterceptor messages;
+    std::vector<std::unique_ptr<SimProcess>> sims;
+};

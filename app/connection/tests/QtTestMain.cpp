@@ -1,0 +1,14 @@
+// One application object for the whole test program, always without a display.
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+#include "app/shell/OrbinApp.h"
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("TAVELLA_TEST_DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    COrbinApp app(argc, argv);
+    return RUN_ALL_TESTS();
+}
