@@ -75,9 +75,10 @@ std::vector<UsbTty> FindUsbTtys() {
     std::error_code ec;
     fs::path root = fs::canonical(SysfsRoot(), ec);
     if (ec) return found;
-    for (const auto& entry : fs::directory_iterator(root / "class" / "tty", ec)) {
+    // Devices come and go while we look: iterate without exceptions.
+    for (fs::directory_iterator it(root / "class" / "tty", ec), end; !ec && it != end; it.increment(ec)) {
         UsbTty t;
-        if (DescribeUsbTty(root, entry, t)) found.push_back(std::move(t));
+        if (DescribeUsbTty(root, *it, t)) found.push_back(std::move(t));
     }
     std::sort(found.begin(), found.end(), [](const UsbTty& a, const UsbTty& b) { return a.tty < b.tty; });
     return found;
