@@ -59,6 +59,7 @@ CBleDeviceSelectDlg::CBleDeviceSelectDlg(ConnectionManager& connection, QWidget*
     TranslateWindow(this, kScope);
     SetUpColumns();
     FillDongles();
+    resize(460, 320);
 }
 
 void CBleDeviceSelectDlg::SetUpColumns()
@@ -69,7 +70,6 @@ void CBleDeviceSelectDlg::SetUpColumns()
     devices_->setShowGrid(true);
     devices_->verticalHeader()->hide();
     devices_->horizontalHeader()->setHighlightSections(false);
-    devices_->horizontalHeader()->setStretchLastSection(true);
     const QFontMetrics metrics(devices_->horizontalHeader()->font());
     int total = 0;
     for (int i = 0; i < 3; ++i) {
@@ -81,7 +81,10 @@ void CBleDeviceSelectDlg::SetUpColumns()
         devices_->setColumnWidth(i, width);
         total += width;
     }
-    devices_->setMinimumSize(total + 4, 160);
+    // Spare width goes to the names.
+    devices_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    devices_->setMinimumSize(total + 4, 180);
+    devices_->verticalHeader()->setDefaultSectionSize(devices_->fontMetrics().height() + 10);
 }
 
 void CBleDeviceSelectDlg::FillDongles()
@@ -126,8 +129,14 @@ void CBleDeviceSelectDlg::ShowResults()
         const auto& slave = scanResults[static_cast<std::size_t>(row)];
         devices_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(slave.name)));
         devices_->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(slave.address)));
-        devices_->setItem(row, 2, new QTableWidgetItem(QString::asprintf("%d", slave.rssi)));
+        auto* signal = new QTableWidgetItem(QString::asprintf("%d", slave.rssi));
+        signal->setTextAlignment(Qt::AlignCenter);
+        devices_->setItem(row, 2, signal);
     }
+    // Long addresses stay readable; the set width is the least.
+    const int width = devices_->columnWidth(1);
+    devices_->resizeColumnToContents(1);
+    devices_->setColumnWidth(1, std::max(width, devices_->columnWidth(1) + 8));
     // The instrument with the strongest signal is most likely the one at hand.
     const auto strongest = std::max_element(scanResults.begin(), scanResults.end(),
                                             [](const auto& a, const auto& b) { return a.rssi < b.rssi; });
