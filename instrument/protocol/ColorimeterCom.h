@@ -98,6 +98,8 @@ private:
     ResultCode SearchInstrumentPort();
     // Empties the receive buffer and the answer queue (guard unchanged).
     void DiscardReceived();
+    // Empties buffer, queue and signal before a request is written.
+    void DropStaleAnswers();
     ResultCode ReceiveRecords(TransferRequest* request);
     ResultCode ServiceThreeAndFour(uint8_t command, uint16_t first[3], uint16_t second[3], uint16_t* v1, uint16_t* v2,
                                    uint16_t* v3, uint16_t* v4);

@@ -24,6 +24,7 @@ ResultCode ColorimeterCom::SendCommand(uint8_t command, const Bytes& payload, in
     if (!PortIsOpen()) return PV_INVALID_HANDLE;
     if (expectedCommand_.load() != cmd::kIdle) return PV_DEVICE_BUSY;
     expectedCommand_ = command;
+    DropStaleAnswers();
     Bytes frame = BuildFrame(command, payload, index);
     Trace(">>", frame.data(), frame.size());
     Write(frame.data(), frame.size());
@@ -86,6 +87,16 @@ ResultCode ColorimeterCom::Exchange(uint8_t command, const Bytes& payload, int t
     rc = WaitForAnswer(local, timeoutMs);
     if (answer) *answer = std::move(local);
     return rc;
+}
+
+// Whatever arrived while no command was outstanding (an answer that came after its
+// command timed out) cannot answer the request about to go out; handing it over
+// would give the caller the previous command's values.
+void ColorimeterCom::DropStaleAnswers() {
+    std::lock_guard lock(queueLock_);
+    receiveBuffer_.clear();
+    answerQueue_.clear();
+    answerSignalled_ = false;
 }
 
 void ColorimeterCom::DiscardReceived() {

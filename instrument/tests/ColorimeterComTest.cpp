@@ -123,6 +123,23 @@ TEST_F(Instrument, AnswerToAnotherCommandWakesTheWaiterAndKeepsTheGuard) {
     EXPECT_EQ(com_.Measure(&m, 0), PV_DEVICE_BUSY);
 }
 
+TEST_F(Instrument, LateAnswerToATimedOutCommandIsNotHandedToTheNextOne) {
+    std::atomic<int> requests{0};
+    Start([&](const Frame& req) {
+        if (requests++ == 0) return std::vector<Bytes>{};  // the first measurement answers late
+        return std::vector<Bytes>{FakeInstrument::Answer(req.command, MeasurePayload(60, 1, 2, 3, 4))};
+    });
+    ASSERT_EQ(com_.SendCommand(cmd::kMeasure, {1}), PV_SUCCESS);
+    ColorimeterCom::AnswerPtr answer;
+    ASSERT_EQ(com_.WaitForAnswer(answer, 30), PV_TIMEOUT);
+    fake_->Send(FakeInstrument::Answer(cmd::kMeasure, MeasurePayload(11, 12, 13, 14, 15)));
+    std::this_thread::sleep_for(50ms);
+    MeasureResult m{};
+    ASSERT_EQ(com_.Measure(&m, 1), PV_SUCCESS);
+    EXPECT_FLOAT_EQ(m.L, 60.f);
+    EXPECT_EQ(com_.ExpectedCommand(), cmd::kIdle);
+}
+
 TEST_F(Instrument, FramesBeforeAWaitGiveOneSignalAndStayQueuedInOrder) {
     Start([](const Frame&) { return std::vector<Bytes>{}; });
     fake_->Send(FakeInstrument::Answer(0xB9, {1}));
