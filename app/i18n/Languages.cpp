@@ -3,11 +3,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/i18n/TextNames.h"
 #include "app/i18n/Translator.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
@@ -15,21 +15,9 @@
 
 namespace {
 
-std::string Lower(std::string_view s)
-{
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) { return Lower(a) == Lower(b); }
-
-std::string FileName(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+using i18n::EqualNoCase;
+using i18n::FileName;
+using i18n::Lower;
 
 // "lang.fr_FR.xml" gives "fr_FR"; any other name gives nothing.
 bool MiddleCode(const std::string& name, std::string& code)

@@ -1,31 +1,17 @@
 #include "app/i18n/Translator.h"
 
-#include <algorithm>
-#include <cctype>
 #include <ctime>
 
 #include <tinyxml2.h>
 
+#include "app/i18n/TextNames.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 
 namespace {
 
-std::string Lower(std::string_view s)
-{
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) { return Lower(a) == Lower(b); }
-
-std::string FileName(const std::string& path)
-{
-    const auto slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+using i18n::EqualNoCase;
+using i18n::Lower;
 
 std::string ChildText(const tinyxml2::XMLElement* parent, const char* name)
 {
@@ -37,7 +23,7 @@ std::string ChildText(const tinyxml2::XMLElement* parent, const char* name)
 // The English file keeps its sources only: its translations must not show.
 bool IsEnglishFile(const std::string& path, const tinyxml2::XMLElement* root)
 {
-    const std::string name = Lower(FileName(path));
+    const std::string name = Lower(i18n::FileName(path, "/\\"));
     if (name.find("en_us") != std::string::npos) return true;
     const char* sourceLanguage = root->Attribute("sourcelanguage");
     if (sourceLanguage && *sourceLanguage)
