@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "FakePelvar.h"
-#include "TempHome.h"
+#include "app/tests/TestHome.h"
 #include "app/connection/ConnectionManager.h"
 #include "app/connection/PortNames.h"
 #include "app/connection/ResultCodeText.h"
@@ -64,7 +64,7 @@ protected:
         manager.LoadConnectionSettings();
     }
 
-    TempHome home;
+    TestHome home;
     FakePelvar fake;
     bool present = true;
     std::map<std::string, ResultCode> scanResults;

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "FakePelvar.h"
-#include "TempHome.h"
+#include "app/tests/TestHome.h"
 #include "app/connection/BleDeviceSelectDlg.h"
 #include "app/connection/ConnectionManager.h"
 #include "app/connection/DeviceStatusDlg.h"
@@ -68,7 +68,7 @@ protected:
         connection.LoadConnectionSettings();
     }
 
-    TempHome home;
+    TestHome home;
     FakePelvar fake;
     bool dongleAnswers = true;
     std::vector<ConnectionManager::BleSlave> inRange = {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "QtWait.h"
-#include "TempHome.h"
+#include "app/tests/TestHome.h"
 #include "app/connection/PortWatcher.h"
 #include "instrument/transport/PortTable.h"
 
@@ -52,7 +52,7 @@ protected:
         return WaitUntil([&] { return events.seen == expected; }, 4000) ? clock.elapsed() : -1;
     }
 
-    TempHome home;
+    TestHome home;
 };
 
 TEST_F(PortTableWatch, RegisteringAndLeavingTheTableArePlugAndUnplug)

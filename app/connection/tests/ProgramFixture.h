@@ -1,43 +1,22 @@
 #pragma once
 // The whole program in a private home, its instrument played by pelvar-sim
 // processes on pseudo-terminals, every message box intercepted.
-#include <gtest/gtest.h>
-
 #include <QAction>
-#include <QApplication>
-#include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "QtWait.h"
 #include "SimProcess.h"
-#include "TempHome.h"
 #include "app/connection/TheConnection.h"
-#include "app/shell/MainFrame.h"
-#include "app/shell/MessageBox.h"
-#include "app/shell/OrbinApp.h"
+#include "app/tests/AppFixture.h"
 #include "platform/IniFile.h"
 
-class ProgramTest : public ::testing::Test {
-public:
-    // Runs act on the next modal window once it is shown.
-    static void WhenModal(std::function<void(QWidget*)> act)
-    {
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [timer, act] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                timer->stop();
-                timer->deleteLater();
-                act(w);
-            }
-        });
-        timer->start(5);
-    }
-
+class ProgramTest : public AppTest {
 protected:
+    // The simulators go only after the program has let go of their ports.
     ~ProgramTest() override { App().CloseMainFrame(); }
-
-    static COrbinApp& App() { return *COrbinApp::Instance(); }
 
     // Starts the program with one shipped language ("en_US", "zh_CN" or "tw_CN").
     CMainFrame& Start(const std::string& language = "en_US")
@@ -51,7 +30,6 @@ protected:
         App().InitInstance();
         return *App().MainFrame();
     }
-    CMainFrame& Frame() { return *App().MainFrame(); }
 
     SimProcess& StartSim(int com, std::vector<std::string> args = {})
     {
@@ -84,7 +62,5 @@ protected:
         return texts;
     }
 
-    TempHome home;
-    MessageBoxInterceptor messages;
     std::vector<std::unique_ptr<SimProcess>> sims;
 };

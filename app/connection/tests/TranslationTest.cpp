@@ -6,7 +6,7 @@
 #include <set>
 
 #include "FakePelvar.h"
-#include "TempHome.h"
+#include "app/tests/TestHome.h"
 #include "app/connection/BleDeviceSelectDlg.h"
 #include "app/connection/ConnectionManager.h"
 #include "app/connection/DeviceStatusDlg.h"
@@ -35,7 +35,7 @@ std::vector<std::string> Untranslated(const std::string& file, const std::set<Te
 
 TEST(Translation, EveryTextOfTheDialogsAndMessagesIsTranslated)
 {
-    TempHome home;
+    TestHome home;
     FakePelvar fake;
     fake.instrumentPorts = {3};
     fake.donglePorts = {6};
