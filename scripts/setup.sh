@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-l10n-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
   libquazip1-qt6-dev
   libtinyxml2-dev libboost-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
