@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "QtWait.h"
-#include "SimProcess.h"
 #include "app/connection/TheConnection.h"
 #include "app/tests/AppFixture.h"
 #include "platform/IniFile.h"
+#include "tools/pelvar-sim/tests/SimProcess.h"
+
+using simtest::SimProcess;
 
 class ProgramTest : public AppTest {
 protected:
@@ -33,7 +35,7 @@ protected:
 
     SimProcess& StartSim(int com, std::vector<std::string> args = {})
     {
-        sims.push_back(std::make_unique<SimProcess>(com, std::move(args), home.Root() + "sim-COM" + std::to_string(com) + ".log"));
+        sims.push_back(std::make_unique<SimProcess>(home.Root(), com, std::move(args)));
         EXPECT_TRUE(sims.back()->Ready()) << "pelvar-sim on COM" << com << " did not start";
         return *sims.back();
     }

@@ -44,7 +44,7 @@ TEST_F(ProgramTest, StartsConnectedWithAnEmptyHomeAndStoresWhatTheInstrumentRepo
 
 TEST_F(ProgramTest, UnplugTurnsTheTitleAndPlugReconnectsUnlessDisconnectWasChosen)
 {
-    auto sim = std::make_unique<SimProcess>(3);
+    auto sim = std::make_unique<SimProcess>("", 3);
     ASSERT_TRUE(sim->Ready());
     CMainFrame& frame = Start();
     ASSERT_EQ(frame.windowTitle(), kUsbConnected);
@@ -57,7 +57,7 @@ TEST_F(ProgramTest, UnplugTurnsTheTitleAndPlugReconnectsUnlessDisconnectWasChose
     ASSERT_TRUE(TitleBecomes(kDisconnected, 2000)) << "after " << clock.elapsed() << " ms";
     EXPECT_FALSE(frame.Action(cmd::Disconnect)->isEnabled());
 
-    sim = std::make_unique<SimProcess>(3);
+    sim = std::make_unique<SimProcess>("", 3);
     ASSERT_TRUE(sim->Ready());
     ASSERT_TRUE(TitleBecomes(kUsbConnected, 4000));
     EXPECT_EQ(notified, (std::vector<bool>{false, true}));
@@ -72,7 +72,7 @@ TEST_F(ProgramTest, UnplugTurnsTheTitleAndPlugReconnectsUnlessDisconnectWasChose
     QObject::connect(watcher, &PortWatcher::portArrived, [&] { ++arrived; });
     sim->Stop();
     ASSERT_TRUE(WaitUntil([&] { return removed > 0; }, 3000));
-    sim = std::make_unique<SimProcess>(3);
+    sim = std::make_unique<SimProcess>("", 3);
     ASSERT_TRUE(sim->Ready());
     ASSERT_TRUE(WaitUntil([&] { return arrived > 0; }, 3000));
     QCoreApplication::processEvents();

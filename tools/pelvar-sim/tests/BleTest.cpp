@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "SimProcess.h"
+#include "SimTest.h"
 #include "instrument/api/PelvarExports.h"
 
 namespace simtest {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "SimProcess.h"
+#include "SimTest.h"
 
 namespace simtest {
 namespace {

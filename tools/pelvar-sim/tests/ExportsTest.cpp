@@ -1,7 +1,7 @@
 // The flat PV_ functions: null handles, and the same commands through a handle.
 #include <cstring>
 
-#include "SimProcess.h"
+#include "SimTest.h"
 #include "instrument/api/PelvarExports.h"
 
 namespace simtest {

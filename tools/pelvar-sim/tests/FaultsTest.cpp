@@ -6,7 +6,7 @@
 #include <future>
 #include <thread>
 
-#include "SimProcess.h"
+#include "SimTest.h"
 
 namespace simtest {
 namespace {

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string>
 
-#include "SimProcess.h"
+#include "SimTest.h"
 #include "instrument/api/PelvarExports.h"
 #include "instrument/transport/PortTable.h"
 

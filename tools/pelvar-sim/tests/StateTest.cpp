@@ -3,7 +3,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "SimProcess.h"
+#include "SimTest.h"
 #include "instrument/transport/PortTable.h"
 
 namespace simtest {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "SimProcess.h"
+#include "SimTest.h"
 
 namespace simtest {
 namespace {
