@@ -2,12 +2,38 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cwchar>
+#include <locale>
 
 namespace {
 
 constexpr std::string_view kDevicePrefix = "\\\\.\\";
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+using Utf8Utf16Facet = std::codecvt<char16_t, char8_t, std::mbstate_t>;
+
+const Utf8Utf16Facet& Utf8Utf16() { return std::use_facet<Utf8Utf16Facet>(std::locale::classic()); }
+
+// Runs one direction of the standard UTF-8/UTF-16 conversion over the whole text;
+// a unit that starts no valid sequence becomes the replacement and conversion goes on.
+template <class From, class To, class Step>
+std::basic_string<To> Convert(std::basic_string_view<From> text, std::basic_string_view<To> replacement, Step step)
+{
+    std::basic_string<To> out(text.size() * 3, To{});  // room for the longest result either way
+    const From* from = text.data();
+    const From* const end = from + text.size();
+    To* to = out.data();
+    while (from != end) {
+        std::mbstate_t state{};
+        step(state, from, end, from, to, out.data() + out.size(), to);
+        if (from == end) break;
+        to = std::copy(replacement.begin(), replacement.end(), to);
+        ++from;
+    }
+    out.resize(std::size_t(to - out.data()));
+    return out;
+}
 
 }  // namespace
 
@@ -48,58 +74,14 @@ int ComNumberOfPortName(std::string_view name)
 
 std::u16string Utf8ToUtf16(std::string_view text)
 {
-    std::u16string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-        bool valid = extra >= 0 && i + std::size_t(extra) < text.size();
-        for (int k = 1; valid && k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(text[i + std::size_t(k)]);
-            valid = (cc & 0xC0) == 0x80;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!valid || cp > 0x10FFFF) {
-            out.push_back(u'\uFFFD');
-            ++i;
-            continue;
-        }
-        i += std::size_t(extra) + 1;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-    }
-    return out;
+    const std::u8string bytes(text.begin(), text.end());
+    return Convert(std::u8string_view(bytes), std::u16string_view(u"\uFFFD"),
+                   [](auto&&... a) { return Utf8Utf16().in(a...); });
 }
 
 std::string Utf16ToUtf8(std::u16string_view text)
 {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i];
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00);
-        else if (cp >= 0xD800 && cp < 0xE000)
-            cp = 0xFFFD;
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return out;
+    const std::u8string bytes = Convert(text, std::u8string_view(u8"\uFFFD"),
+                                        [](auto&&... a) { return Utf8Utf16().out(a...); });
+    return std::string(bytes.begin(), bytes.end());
 }

@@ -115,6 +115,9 @@ TEST(PortNames, Utf16RoundTrip)
     const std::string text = "Gerät 色度计 \xF0\x9F\x8E\xA8";
     EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(text)), text);
     EXPECT_EQ(Utf8ToUtf16("\xFF" "A"), u"\uFFFDA");
+    EXPECT_EQ(Utf8ToUtf16("A\xE2\x82"), u"A\uFFFD\uFFFD");
+    EXPECT_EQ(Utf16ToUtf8(u"x\xD83D"), "x\uFFFD");
+    EXPECT_EQ(Utf16ToUtf8(u"\xDC00y"), "\uFFFDy");
 }
 
 TEST_F(ConnectionManagerTest, SettingsDefaultsAndModeWords)
