@@ -1,18 +1,12 @@
 #pragma once
 // A scripted instrument on the master side of a pseudo-terminal: every request frame
 // the library writes is handed to a handler, whose answer chunks are written back.
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
-#include <poll.h>
-
-#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "PtyPeer.h"
 #include "instrument/protocol/Frame.h"
 #include "instrument/transport/PortTable.h"
 
@@ -23,39 +17,17 @@ public:
     // Returns the chunks to write back (each written separately).
     using Handler = std::function<std::vector<Bytes>(const Frame& request)>;
 
-    explicit FakeInstrument(Handler handler) : handler_(std::move(handler)) {
-        char name[128] = {};
-        if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0) return;
-        termios tio{};
-        tcgetattr(master_, &tio);
-        cfmakeraw(&tio);
-        tcsetattr(master_, TCSANOW, &tio);
-        device_ = name;
-        // The slave stays open here too, so the master never sees a hang-up between
-        // the library's opens.
-        thread_ = std::thread([this] { Run(); });
-    }
-    ~FakeInstrument() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-        if (master_ >= 0) close(master_);
-        if (slave_ >= 0) close(slave_);
-    }
-    FakeInstrument(const FakeInstrument&) = delete;
-    FakeInstrument& operator=(const FakeInstrument&) = delete;
+    explicit FakeInstrument(Handler handler) : handler_(std::move(handler)) {}
 
-    const std::string& Device() const { return device_; }
+    const std::string& Device() const { return pty_.Device(); }
     bool Register(int com, const std::string& name = "SCI USB2Serial") {
-        return RegisterPort({com, device_, name});
+        return RegisterPort({com, Device(), name});
     }
     std::vector<Frame> Requests() {
         std::lock_guard lock(mutex_);
         return requests_;
     }
-    void Send(const Bytes& bytes) {
-        std::lock_guard lock(writeMutex_);
-        (void)!write(master_, bytes.data(), bytes.size());
-    }
+    void Send(const Bytes& bytes) { pty_.Send(bytes.data(), bytes.size()); }
 
     // An instrument answer frame: status byte for every command but 0xAA.
     static Bytes Answer(uint8_t command, const Bytes& payload, uint8_t status = 0) {
@@ -63,33 +35,23 @@ public:
     }
 
 private:
-    void Run() {
-        Bytes buffer;
-        uint8_t chunk[4096];
-        while (!stop_) {
-            pollfd p{master_, POLLIN, 0};
-            if (poll(&p, 1, 10) <= 0 || !(p.revents & POLLIN)) continue;
-            ssize_t n = read(master_, chunk, sizeof chunk);
-            if (n <= 0) continue;
-            buffer.insert(buffer.end(), chunk, chunk + n);
-            while (auto frame = CutFrame(buffer, FrameSource::Host)) {
-                {
-                    std::lock_guard lock(mutex_);
-                    requests_.push_back(*frame);
-                }
-                for (const Bytes& out : handler_(*frame)) Send(out);
+    // Runs on the pseudo-terminal's thread.
+    void Receive(const uint8_t* data, size_t size) {
+        buffer_.insert(buffer_.end(), data, data + size);
+        while (auto frame = CutFrame(buffer_, FrameSource::Host)) {
+            {
+                std::lock_guard lock(mutex_);
+                requests_.push_back(*frame);
             }
+            for (const Bytes& out : handler_(*frame)) Send(out);
         }
     }
 
     Handler handler_;
-    int master_ = -1;
-    int slave_ = -1;
-    std::string device_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-    std::mutex mutex_, writeMutex_;
+    Bytes buffer_;
+    std::mutex mutex_;
     std::vector<Frame> requests_;
+    PtyPeer pty_{[this](const uint8_t* data, size_t size) { Receive(data, size); }};  // last: stops first
 };
 
 }  // namespace pelvar::test
