@@ -27,6 +27,11 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   pids+=($!)
   export DISPLAY=:99
   sleep 1
+  # A window manager, so the window gets its title bar and is maximised.
+  if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+  fi
 fi
 
 "$BIN/Tavella" "$@"
