@@ -26,7 +26,7 @@ std::string CountsText(std::initializer_list<std::size_t> counts) {
 
 std::string FormatNumber(double value) {
     if (std::isnan(value)) return "nan";
-    char buf[64];
+    char buf[320];  // "%.6f" of the largest double takes 317 characters
     std::snprintf(buf, sizeof buf, "%.6f", value);
     std::string s(buf);
     if (s == "-0.000000") s.erase(0, 1);

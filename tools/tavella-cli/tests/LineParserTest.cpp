@@ -83,5 +83,13 @@ TEST(Output, NumbersAreStable) {
     EXPECT_EQ(FormatNumber(-std::nan("")), "nan");
 }
 
+TEST(Output, HugeNumbersArePrintedInFull) {
+    // Absurd but accepted input (L* = 1e38) gives XYZ far beyond any short buffer.
+    EXPECT_EQ(FormatNumber(std::ldexp(1.0, 300)),
+              "2037035976334486086268445688409378161051468393665936250636140449354381299763336706183397376"
+              ".000000");
+    EXPECT_EQ(FormatNumber(-1.7976931348623157e308).size(), 317u);
+}
+
 }  // namespace
 }  // namespace cli
