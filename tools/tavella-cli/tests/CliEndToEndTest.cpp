@@ -93,6 +93,17 @@ TEST_F(CliProgram, UsageErrorsGoToStandardErrorWithStatusTwo) {
     EXPECT_EQ(r.err, "tavella-cli: unknown formula '42'\nTry 'tavella-cli de --help' for more information.\n");
 }
 
+TEST_F(CliProgram, AnswersThatCannotBeWrittenAreAFailure) {
+    // A script must not take lost answers for success (disk full, closed pipe).
+    std::ofstream(dir_ / "in", std::ios::binary) << "50 0 0 51 0 0\n";
+    const std::string cmd = std::string("'") + TAVELLA_CLI_PATH + "' de -f 0 < '" +
+                            (dir_ / "in").string() + "' > /dev/full 2> '" + (dir_ / "err").string() + "'";
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_EQ(Slurp(dir_ / "err"), "tavella-cli: write error\n");
+}
+
 TEST_F(CliProgram, EmptyInputIsNoError) {
     const Outcome r = Start("index WH", "");
     EXPECT_EQ(r.status, 0);
