@@ -87,6 +87,8 @@ Chromaticity XyzToXy(const Xyz& xyz) {
 }
 
 double HueAngle(double a, double b) {
+    // atan2 of a negative zero a* gives 180; a grey has hue 0 whatever the signs of its zeros.
+    if (a == 0 && b == 0) return 0.0;
     double h = std::atan2(b, a) * 180 / 3.141592653589793;
     if (h < 0) h += 360;
     // A tiny negative angle rounds to 360 when lifted, and -0 would print as "-0".

@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Quadrants, HueAngles,
                          ::testing::Values(HueCase{0, -1, 270}, HueCase{-1, 0, 180},
                                            HueCase{0, 0, 0}, HueCase{1, 1, 45},
                                            HueCase{3, -4, 360 - 53.13010235415598},
-                                           HueCase{1, -0.0, 0}, HueCase{1, -1e-300, 0}));
+                                           HueCase{1, -0.0, 0}, HueCase{1, -1e-300, 0},
+                                           // a grey stored with a negative zero is still grey
+                                           HueCase{-0.0, 0, 0}, HueCase{-0.0, -0.0, 0}));
 
 }  // namespace
 }  // namespace colour

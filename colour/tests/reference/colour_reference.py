@@ -26,6 +26,8 @@ def cosd(x):
 
 
 def hue(a, b):
+    if a == 0 and b == 0:  # a grey, whatever the signs of its zeros
+        return 0.0
     h = math.atan2(b, a) * 180 / PI
     if h < 0:
         h += 360
