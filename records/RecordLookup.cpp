@@ -5,8 +5,15 @@
 #include "records/RecordNames.h"
 
 namespace records {
+namespace {
+
+// A looked-up text is a C string: it ends at its first NUL, as a record name does.
+std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+}  // namespace
 
 int FindIndexByName(const RecordList& list, std::string_view name) {
+    name = UpToNul(name);
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (RecordName(list[i]) == name) return static_cast<int>(i);
     }
@@ -14,6 +21,7 @@ int FindIndexByName(const RecordList& list, std::string_view name) {
 }
 
 int FindIndexByNumber(const RecordList& list, std::string_view text) {
+    text = UpToNul(text);
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (std::to_string(list[i].number) == text) return static_cast<int>(i);
     }
@@ -28,6 +36,7 @@ T_FILE_NODE GetRecordByName(const RecordList* list, const char* text, bool byNum
 }
 
 std::size_t FilterByNamePart(const RecordList& list, std::string_view part, std::vector<T_FILE_NODE>& result) {
+    part = UpToNul(part);
     std::size_t found = 0;
     for (const T_FILE_NODE& record : list) {
         if (RecordName(record).find(part) != std::string_view::npos) {

@@ -1,6 +1,7 @@
 #pragma once
 // Finding records in a list. Names compare byte for byte (case-sensitive, code
-// page 936 bytes); the first match wins; lists are searched linearly.
+// page 936 bytes) up to the first NUL of the text; the first match wins; lists
+// are searched linearly.
 #include <cstddef>
 #include <string_view>
 #include <vector>

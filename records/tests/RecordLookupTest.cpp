@@ -52,6 +52,15 @@ TEST_F(RecordLookup, GetByNameGivesTheFirstMatchOrAllZero) {
     EXPECT_EQ(RecordBytes(records::GetRecordByName(nullptr, "abc", false)), zero);
 }
 
+TEST_F(RecordLookup, TextsEndAtTheirFirstNul) {
+    using namespace std::string_view_literals;
+    EXPECT_EQ(records::FindIndexByName(list, "abc\0"sv), 3);
+    EXPECT_EQ(records::FindIndexByName(list, "abc\0d"sv), 3);
+    EXPECT_EQ(records::FindIndexByNumber(list, "12\0"sv), 7);
+    std::vector<T_FILE_NODE> result;
+    EXPECT_EQ(records::FilterByNamePart(list, "12\0x"sv, result), 3u);
+}
+
 TEST(RecordLookupFullName, ANameFillingAllSixteenBytesStillCompares) {
     T_FILE_NODE r{};
     std::memcpy(r.name, "0123456789abcdef", 16);  // damaged: no NUL
