@@ -108,13 +108,17 @@ std::string_view StripQuotes(std::string_view v) {
     return v;
 }
 
-// Index of the first line holding (section, key); -1 when there is none.
+// Index of the line holding key in the first section named section; -1 when there is none.
 long FindKey(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
     bool inSection = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
-        if (line.kind == Line::Section) inSection = SameName(line.name, section);
-        else if (inSection && line.kind == Line::Key && SameName(line.name, key)) return long(i);
+        if (line.kind == Line::Section) {
+            if (inSection) break;  // a later section of the same name is not read
+            inSection = SameName(line.name, section);
+        } else if (inSection && line.kind == Line::Key && SameName(line.name, key)) {
+            return long(i);
+        }
     }
     return -1;
 }

@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"[A]\nk=\n", "A", "k", ""},
         ReadCase{"[A]\nk=1\n[B]\nk=2\n", "B", "k", "2"},
         ReadCase{"[A]\nk=1\n[a]\nk=2\n", "a", "k", "1"},
+        ReadCase{"[A]\nx=1\n[A]\nk=2\n", "A", "k", "dflt"},  // a repeated section is not read
         ReadCase{"[A]\nother=1\n", "A", "k", "dflt"},
         ReadCase{"k=top\n[A]\n", "A", "k", "dflt"},
         ReadCase{"[A]\n;k=comment\n", "A", "k", "dflt"},
