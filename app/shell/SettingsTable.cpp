@@ -83,9 +83,14 @@ void ResetSettings() { SettingsTable() = Defaults(); }
 void LoadSettings()
 {
     // Values are kept whole: a path cut to a fixed buffer would name another file.
+    // The profile read drops trailing blanks of a default ("              Fail   "
+    // would lose its last three): a missing key takes the default whole instead.
+    static constexpr std::string_view kMissing = "\x01missing";
     const std::string path = platform::SettingsPath();
-    for (auto& entry : SettingsTable())
-        entry.value = platform::ReadProfileString(path, entry.section, entry.key, entry.defaultValue);
+    for (auto& entry : SettingsTable()) {
+        std::string text = platform::ReadProfileString(path, entry.section, entry.key, kMissing);
+        entry.value = text == kMissing ? entry.defaultValue : std::move(text);
+    }
 }
 
 std::string ReadSetting(const SettingEntry& entry)

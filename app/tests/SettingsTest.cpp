@@ -58,6 +58,8 @@ TEST_F(SettingsTest, MissingFileGivesDefaultsAndTypedViews)
     EXPECT_EQ(c.colorSystem, 0);  // "CIE L*a*b*" reads as 0
     EXPECT_EQ(c.formula, 0);      // "△E*" reads as 0
     EXPECT_DOUBLE_EQ(c.tolerance, 0.5);
+    // A missing key leaves the whole default in the value, trailing blanks included.
+    for (const SettingEntry& entry : SettingsTable()) EXPECT_EQ(entry.value, entry.defaultValue) << entry.key;
 }
 
 TEST_F(SettingsTest, KeyPresentButEmptyReadsTheDefault)
