@@ -23,6 +23,7 @@
 #include "app/shell/SettingViews.h"
 #include "app/shell/SettingsTable.h"
 #include "app/shell/ToolbarIcons.h"
+#include "platform/Folders.h"
 
 #ifdef TAVELLA_WITH_PELVAR
 #include "instrument/api/Pelvar.h"
@@ -102,7 +103,9 @@ CMainFrame::CMainFrame(COrbinApp& app) : app_(app), chooser_(ChooseWithDialog)
 
 CMainFrame::~CMainFrame()
 {
-    // The template holds every text met during the run, for translators.
+    // The template holds every text met during the run, for translators. Its
+    // per-user folder exists only once a language was switched: make it first.
+    platform::CreateFolderPath(app_.LanguageSet().WritableFolder().c_str());
     Translator::Instance().Save(app_.LanguageSet().TemplatePath());
 #ifdef TAVELLA_WITH_PELVAR
     if (Pelvar* instrument = TheInstrument()) {

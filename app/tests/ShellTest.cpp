@@ -80,6 +80,16 @@ TEST_F(ShellTest, ShutDownSavesTheTemplateBesideTheCopy)
     EXPECT_NE(saved.find("<translation>就绪</translation>"), std::string::npos);
 }
 
+TEST_F(ShellTest, ShutDownSavesTheTemplateInAPerUserFolderNotMadeYet)
+{
+    // An installed program whose shipped folder cannot be written, before any language switch.
+    const std::string user = home.Root() + "user/lang/";
+    App().LanguageSet() = Languages(lang, user);
+    Start();
+    App().CloseMainFrame();
+    EXPECT_NE(ReadFile(user + "lang.xml~").find("<source>File[&amp;F]</source>"), std::string::npos);
+}
+
 TEST_F(ShellTest, FileCommandsCreateStoreAndLoadTheChosenFile)
 {
     CMainFrame& frame = Start();
