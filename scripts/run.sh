@@ -4,7 +4,6 @@
 # instrument; without a display it starts Xvfb and says so.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$ROOT/scripts/setup.sh"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 export BUILD_DIR
 bash "$ROOT/scripts/build.sh"
@@ -16,9 +15,12 @@ trap cleanup EXIT
 
 if ! ls /dev/ttyUSB* /dev/ttyACM* >/dev/null 2>&1 && [[ -x "$BIN/pelvar-sim" ]]; then
   echo "run: no instrument attached; starting the demo instrument (pelvar-sim on COM3)"
-  "$BIN/pelvar-sim" --com 3 >/dev/null &
+  ready="$(mktemp)"
+  "$BIN/pelvar-sim" --com 3 >"$ready" &
   pids+=($!)
-  sleep 1
+  # The simulator says "ready" once its port is registered and answering.
+  for _ in $(seq 50); do grep -q '^ready' "$ready" && break; sleep 0.1; done
+  rm -f "$ready"
 fi
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then

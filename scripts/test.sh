@@ -2,7 +2,6 @@
 # Sets up the machine, builds everything and runs every test with CTest.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$ROOT/scripts/setup.sh"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 export BUILD_DIR
 bash "$ROOT/scripts/build.sh"
