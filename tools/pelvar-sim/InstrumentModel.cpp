@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "instrument/protocol/Commands.h"
+#include "instrument/protocol/RecordCodec.h"
 
 namespace pelvarsim {
 namespace cmd = pelvar::cmd;
@@ -41,24 +42,27 @@ Bytes DefaultChromaticParameters() {
     return out;
 }
 
-}  // namespace
-
-void EncodeRecord(WireWriter& out, const StoredRecord& r) {
-    out.U8(uint8_t(r.time.tm_mday));
-    out.U8(uint8_t(r.time.tm_mon + 1));
-    out.U16(uint16_t(r.time.tm_year + 1900));
-    out.U8(uint8_t(r.time.tm_sec));
-    out.U8(uint8_t(r.time.tm_min));
-    out.U8(uint8_t(r.time.tm_hour));
-    out.U8(0);
-    for (float v : {r.colour.L, r.colour.a, r.colour.b, r.colour.C, r.colour.h}) out.F32(v);
-    out.U8(r.illuminant);
-    out.U8(r.aperture);
-    out.U8(r.specular);
-    out.U8(0);
-    out.U16(r.number);
-    out.U16(0);
+InstrumentRecord ToInstrumentRecord(const StoredRecord& r) {
+    InstrumentRecord out{};
+    out.day = uint8_t(r.time.tm_mday);
+    out.month = uint8_t(r.time.tm_mon + 1);
+    out.year = uint16_t(r.time.tm_year + 1900);
+    out.second = uint8_t(r.time.tm_sec);
+    out.minute = uint8_t(r.time.tm_min);
+    out.hour = uint8_t(r.time.tm_hour);
+    out.L = r.colour.L;
+    out.a = r.colour.a;
+    out.b = r.colour.b;
+    out.C = r.colour.C;
+    out.h = r.colour.h;
+    out.illuminant = r.illuminant;
+    out.aperture = r.aperture;
+    out.specular = r.specular;
+    out.number = r.number;
+    return out;
 }
+
+}  // namespace
 
 InstrumentModel::InstrumentModel(Identity identity, MeasurementSource source)
     : identity_(std::move(identity)), source_(std::move(source)) {
@@ -209,11 +213,10 @@ Answer InstrumentModel::DeviceInfo(WireReader&) {
 }
 
 Answer InstrumentModel::SetMeasureParameters(WireReader& in) {
-    std::array<uint8_t, 5> p{};
-    for (auto& v : p) v = in.U8();
-    bool valid = !in.Short() && p[0] < 11 && p[1] < 11 && p[2] < 11 && p[3] < 4 && p[4] < 2;
-    if (!valid) return Reply(kRefused);
-    state_.measureParameters = p;
+    ::MeasureParameters p{};
+    pelvar::DecodeMeasureParameters(in, p);
+    if (in.Short() || !pelvar::MeasureParametersValid(p)) return Reply(kRefused);
+    state_.measureParameters = {p.illuminant, p.referenceIlluminant1, p.referenceIlluminant2, p.aperture, p.specular};
     return Reply();
 }
 
@@ -261,7 +264,7 @@ Answer InstrumentModel::Measure(WireReader& in) {
     }
     Bytes out;
     WireWriter w(out);
-    for (float v : {c.L, c.a, c.b, c.C, c.h}) w.F32(v);
+    pelvar::EncodeMeasureResult(w, {c.L, c.a, c.b, c.C, c.h});
     return Reply(0, out);
 }
 
@@ -276,10 +279,7 @@ Answer InstrumentModel::TransferRange(WireReader& in) {
     auto describe = [&](uint16_t start, uint16_t n) {
         Bytes out;
         WireWriter w(out);
-        w.U8(kind);
-        w.U16(standard);
-        w.U16(start);
-        w.U16(n);
+        pelvar::EncodeTransferRange(w, kind, standard, start, n);
         return out;
     };
     Bytes held = describe(group.empty() ? 0 : 1, uint16_t(group.size()));
@@ -306,7 +306,7 @@ Answer InstrumentModel::DataFrame() {
     WireWriter w(out);
     w.U16(sequence_);
     w.U8(last ? 1 : 0);
-    for (size_t i = 0; i < n; ++i) EncodeRecord(w, (*selection_)[sent_ + i]);
+    for (size_t i = 0; i < n; ++i) pelvar::EncodeInstrumentRecord(w, ToInstrumentRecord((*selection_)[sent_ + i]));
     sent_ += n;
     if (last) selection_.reset();
     lastData_ = Answer{cmd::kTransferData, -1, out};

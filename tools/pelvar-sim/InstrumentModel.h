@@ -54,7 +54,6 @@ struct InstrumentState {
 
 // Records in one transfer data frame.
 constexpr size_t kRecordsPerFrame = 20;
-constexpr size_t kWireRecordSize = 36;
 
 // Status bytes of refused commands.
 constexpr uint8_t kRefused = 1;
@@ -131,8 +130,5 @@ private:
     std::map<uint8_t, std::u16string> company_;
     std::array<uint32_t, 25> coefficients_{};
 };
-
-// The 36-byte wire form of a stored record.
-void EncodeRecord(pelvar::WireWriter& out, const StoredRecord& record);
 
 }  // namespace pelvarsim
