@@ -59,17 +59,21 @@ void ExchangeSort(Order& order, std::size_t count, Cmp cmp) {
     }
 }
 
-// Runs the exchange sort, or an equivalent fast sort when the outcome is the same
-// sequence of names: that holds when only identical names compare equal, since
-// the exchange sort then ends in the one sorted sequence of names.
-// tiesLookAlike tells whether every two entries comparing equal have identical names.
+// Puts the first sorted.size() entries of order in the order of the exchange
+// sort; sorted holds those entries stably sorted by cmp, ties broken by name.
+// When only identical names compare equal, the exchange sort ends in the one
+// sorted sequence of names, so sorted is the answer; otherwise the exchange
+// sort itself runs.
 template <class Cmp>
-void ExchangeSortFast(Order& order, std::size_t count, Cmp cmp, bool tiesLookAlike) {
+void ExchangeSortFast(const std::vector<std::string>& names, Order& order, Cmp cmp, const Order& sorted) {
+    bool tiesLookAlike = true;
+    for (std::size_t k = 1; k < sorted.size() && tiesLookAlike; ++k) {
+        if (cmp(sorted[k - 1], sorted[k]) == 0) tiesLookAlike = names[sorted[k - 1]] == names[sorted[k]];
+    }
     if (tiesLookAlike) {
-        std::stable_sort(order.begin(), order.begin() + count,
-                         [&](std::size_t x, std::size_t y) { return cmp(x, y) < 0; });
+        std::copy(sorted.begin(), sorted.end(), order.begin());
     } else {
-        ExchangeSort(order, count, cmp);
+        ExchangeSort(order, sorted.size(), cmp);
     }
 }
 
@@ -84,15 +88,11 @@ void SortByPrefix(const std::vector<std::string>& names, Order& order) {
     // Two prefixes compare equal when one starts the other. Sorted, a prefix that
     // starts a different one always has such a neighbour, so neighbours decide.
     Order sorted = order;
-    std::sort(sorted.begin(), sorted.end(), [&](std::size_t x, std::size_t y) {
+    std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t x, std::size_t y) {
         std::string_view px = Prefix(names[x]), py = Prefix(names[y]);
         return px != py ? SignedLess(px, py) : SignedLess(names[x], names[y]);
     });
-    bool tiesLookAlike = true;
-    for (std::size_t k = 1; k < sorted.size() && tiesLookAlike; ++k) {
-        if (cmp(sorted[k - 1], sorted[k]) == 0) tiesLookAlike = names[sorted[k - 1]] == names[sorted[k]];
-    }
-    ExchangeSortFast(order, order.size(), cmp, tiesLookAlike);
+    ExchangeSortFast(names, order, cmp, sorted);
 }
 
 void SortPrefixGroups(const std::vector<std::string>& names, Order& order) {
@@ -111,16 +111,13 @@ void SortLeadingNumbers(const std::vector<std::string>& names, Order& order) {
     std::size_t count = 0;
     while (count < order.size() && AllDigits(names[order[count]])) ++count;
     auto cmp = [&](std::size_t x, std::size_t y) { return CompareDigits(names[x], names[y]); };
+    // Equal values such as "07" and "7" can differ in text.
     Order sorted(order.begin(), order.begin() + count);
-    std::sort(sorted.begin(), sorted.end(), [&](std::size_t x, std::size_t y) {
+    std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t x, std::size_t y) {
         int c = cmp(x, y);
         return c != 0 ? c < 0 : names[x] < names[y];
     });
-    bool tiesLookAlike = true;  // equal values such as "07" and "7" can differ in text
-    for (std::size_t k = 1; k < sorted.size() && tiesLookAlike; ++k) {
-        if (cmp(sorted[k - 1], sorted[k]) == 0) tiesLookAlike = names[sorted[k - 1]] == names[sorted[k]];
-    }
-    ExchangeSortFast(order, count, cmp, tiesLookAlike);
+    ExchangeSortFast(names, order, cmp, sorted);
 }
 
 }  // namespace
