@@ -96,8 +96,6 @@ private:
     ResultCode Exchange(uint8_t command, const Bytes& payload, int timeoutMs, AnswerPtr* answer = nullptr);
     ResultCode ReadMeasureParameters(MeasureParameters* params, int timeoutMs);
     ResultCode SearchInstrumentPort();
-    // Empties the receive buffer and the answer queue (guard unchanged).
-    void DiscardReceived();
     // Empties buffer, queue and signal before a request is written.
     void DropStaleAnswers();
     ResultCode ReceiveRecords(TransferRequest* request);

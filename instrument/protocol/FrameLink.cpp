@@ -99,10 +99,4 @@ void ColorimeterCom::DropStaleAnswers() {
     answerSignalled_ = false;
 }
 
-void ColorimeterCom::DiscardReceived() {
-    std::lock_guard lock(queueLock_);
-    receiveBuffer_.clear();
-    answerQueue_.clear();
-}
-
 }  // namespace pelvar

@@ -19,10 +19,8 @@ ResultCode ColorimeterCom::GetDeviceInfo(DeviceInfo* info) {
     if (!info) return PV_INVALID_PARAMETERS;
     ResultCode rc = PV_SUCCESS;
     for (int attempt = 0; attempt < kDeviceInfoAttempts; ++attempt) {
-        if (attempt > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            DiscardReceived();
-        }
+        // SendCommand drops whatever arrived late for the previous attempt.
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         rc = SendCommand(cmd::kGetDeviceInfo, {});
         if (rc != PV_SUCCESS) return rc;
         AnswerPtr answer;
