@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "colour/Conversions.h"
+#include "colour/FormulaTerms.h"
 #include "colour/Formulas.h"
 
 namespace colour {
@@ -14,7 +15,7 @@ double Pow7(double v) {
     const double v2 = v * v;
     return v2 * v2 * v2 * v;
 }
-double Sq(double v) { return v * v; }
+using detail::Sq;
 
 }  // namespace
 

@@ -13,11 +13,7 @@ int DeltaEIso(const T_FILE_NODE* standard, const T_FILE_NODE* sample, float* dE)
     const detail::Differences d = detail::DifferencesOf(*standard, *sample);
     const double C1 = standard->C, C2 = sample->C, h1 = standard->h, h2 = sample->h;
     const double Cm = (C1 + C2) / 2;
-    double hm = (h1 + h2) / 2;
-    if (std::fabs(h2 - h1) > 180) hm += std::fabs(h1 + h2) < 360 ? 180 : -180;
-    double u = hm - 280;
-    if (std::fabs(u) > 180) u = 360 - std::fabs(u);
-    const double X = Sq(u / 30);
+    const double X = Sq(detail::IsoHueOffset(h1, h2) / 30);
     const double D = d.dC * Cm * std::pow(2.7182818, -X) / 100;
     double dH = detail::PlainHueDifference(d);
     if (h2 - h1 < 0) dH = -dH;

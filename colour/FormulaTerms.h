@@ -29,6 +29,16 @@ inline double GuardedHueDifference(const Differences& d) {
     return std::sqrt(std::fabs(d.da * d.da + d.db * d.db - d.dC * d.dC));
 }
 
+// Offset of the mean hue from 280 degrees in the ISO fastness term D: the mean
+// is taken across 0/360 when the hues lie more than 180 degrees apart.
+inline double IsoHueOffset(double h1, double h2) {
+    double hm = (h1 + h2) / 2;
+    if (std::fabs(h2 - h1) > 180) hm += std::fabs(h1 + h2) < 360 ? 180 : -180;
+    double u = hm - 280;
+    if (std::fabs(u) > 180) u = 360 - std::fabs(u);
+    return u;
+}
+
 // The weighting term T of CMC and JPC79 for a standard hue h1.
 inline double CmcHueTerm(double h1) {
     return (164 < h1 && h1 < 345) ? 0.56 + std::fabs(0.2 * CosDeg(h1 + 168))

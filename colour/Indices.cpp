@@ -5,12 +5,13 @@
 
 #include "colour/ColourDifference.h"
 #include "colour/Conversions.h"
+#include "colour/FormulaTerms.h"
 
 namespace colour {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-double Sq(double v) { return v * v; }
+using detail::Sq;
 
 }  // namespace
 
@@ -39,11 +40,7 @@ double GreyScaleRating(const T_FILE_NODE& reference, const T_FILE_NODE& tested) 
     const double dC = dCf32;
     const double Cm = (double(r1.C) + r2.C) / 2;
     const double h1 = r1.h, h2 = r2.h;
-    double hm = (h1 + h2) / 2;
-    if (std::fabs(h2 - h1) > 180) hm += std::fabs(h1 + h2) >= 360 ? -180 : 180;
-    double u = hm - 280;
-    if (std::fabs(u) > 180) u = 360 - std::fabs(u);
-    const double D = dC * Cm * std::exp(-Sq(u / 30)) / 100;
+    const double D = dC * Cm * std::exp(-Sq(detail::IsoHueOffset(h1, h2) / 30)) / 100;
     const double dH = h2 - h1 >= 0 ? double(dHf32) : -double(dHf32);
     const double dHk = dH - D;
     const double dCf = (dC - D) / (1 + Sq(20 * Cm / 1000));
