@@ -66,11 +66,10 @@ int RunColour(std::span<const std::string> args, Io io) {
     }
     if (!opts.operands.empty())
         return UsageError(io, "colour", "unexpected operand '" + opts.operands[0] + "'");
-    const auto illuminantText = opts.values.find("illuminant");
-    const auto illuminant =
-        IlluminantFromText(illuminantText == opts.values.end() ? "D65" : illuminantText->second);
+    const std::string illuminantText(ValueOr(opts, "illuminant", "D65"));
+    const auto illuminant = IlluminantFromText(illuminantText);
     if (!illuminant)
-        return UsageError(io, "colour", "unknown illuminant '" + illuminantText->second + "'");
+        return UsageError(io, "colour", "unknown illuminant '" + illuminantText + "'");
 
     if (header) io.out << "X Y Z x y HL Ha Hb L u v R G B\n";
     return ForEachLine(io.in, io.err, {3, 5}, [&](std::span<const double> v) {

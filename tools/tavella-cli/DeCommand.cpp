@@ -52,10 +52,9 @@ int RunDe(std::span<const std::string> args, Io io) {
     if (formulaText == opts.values.end()) return UsageError(io, "de", "missing --formula");
     const auto formula = FormulaFromText(formulaText->second);
     if (!formula) return UsageError(io, "de", "unknown formula '" + formulaText->second + "'");
-    const auto illuminantText = opts.values.find("illuminant");
-    const auto illuminant =
-        IlluminantFromText(illuminantText == opts.values.end() ? "D65" : illuminantText->second);
-    if (!illuminant) return UsageError(io, "de", "unknown illuminant '" + illuminantText->second + "'");
+    const std::string illuminantText(ValueOr(opts, "illuminant", "D65"));
+    const auto illuminant = IlluminantFromText(illuminantText);
+    if (!illuminant) return UsageError(io, "de", "unknown illuminant '" + illuminantText + "'");
 
     return ForEachLine(io.in, io.err, {6, 10}, [&](std::span<const double> v) {
         const std::size_t half = v.size() / 2;

@@ -1,7 +1,6 @@
 // tavella-cli index: whiteness, yellowness and colour fastness indices.
-#include <algorithm>
-#include <cctype>
 #include <ostream>
+#include <utility>
 
 #include "colour/ColourDifference.h"
 #include "colour/Indices.h"
@@ -43,14 +42,11 @@ constexpr OptionSpec kSpecs[] = {{"formula", 'f'}, {"illuminant", 'i'}};
 
 enum class Index { kWH, kWI, kYI, kGs, kSSR };
 
-std::optional<Index> IndexFromText(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (text == "WH") return Index::kWH;
-    if (text == "WI") return Index::kWI;
-    if (text == "YI") return Index::kYI;
-    if (text == "GS") return Index::kGs;
-    if (text == "SSR") return Index::kSSR;
+std::optional<Index> IndexFromText(std::string_view text) {
+    constexpr std::pair<std::string_view, Index> kNames[] = {
+        {"WH", Index::kWH}, {"WI", Index::kWI}, {"YI", Index::kYI}, {"Gs", Index::kGs}, {"SSR", Index::kSSR}};
+    for (const auto& [name, index] : kNames)
+        if (SameIgnoringCase(text, name)) return index;
     return std::nullopt;
 }
 
@@ -75,13 +71,12 @@ int RunIndex(std::span<const std::string> args, Io io) {
         return UsageError(io, "index", opts.operands.empty() ? "missing INDEX" : "only one INDEX at a time");
     const auto index = IndexFromText(opts.operands[0]);
     if (!index) return UsageError(io, "index", "unknown index '" + opts.operands[0] + "'");
-    const auto formulaText = opts.values.find("formula");
-    const auto formula = FormulaFromText(formulaText == opts.values.end() ? "0" : formulaText->second);
-    if (!formula) return UsageError(io, "index", "unknown formula '" + formulaText->second + "'");
-    const auto illuminantText = opts.values.find("illuminant");
-    const auto illuminant =
-        IlluminantFromText(illuminantText == opts.values.end() ? "D65" : illuminantText->second);
-    if (!illuminant) return UsageError(io, "index", "unknown illuminant '" + illuminantText->second + "'");
+    const std::string formulaText(ValueOr(opts, "formula", "0"));
+    const auto formula = FormulaFromText(formulaText);
+    if (!formula) return UsageError(io, "index", "unknown formula '" + formulaText + "'");
+    const std::string illuminantText(ValueOr(opts, "illuminant", "D65"));
+    const auto illuminant = IlluminantFromText(illuminantText);
+    if (!illuminant) return UsageError(io, "index", "unknown illuminant '" + illuminantText + "'");
 
     if (*index == Index::kWH || *index == Index::kWI || *index == Index::kYI) {
         return ForEachLine(io.in, io.err, {3, 5}, [&](std::span<const double> v) {

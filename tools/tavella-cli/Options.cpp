@@ -8,13 +8,6 @@
 namespace cli {
 namespace {
 
-bool SameIgnoringCase(std::string_view x, std::string_view y) {
-    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](char p, char q) {
-               return std::tolower(static_cast<unsigned char>(p)) ==
-                      std::tolower(static_cast<unsigned char>(q));
-           });
-}
-
 const OptionSpec* FindLong(std::span<const OptionSpec> specs, std::string_view name) {
     for (const OptionSpec& s : specs)
         if (s.longName == name) return &s;
@@ -68,6 +61,18 @@ ParsedOptions ParseOptions(std::span<const std::string> args, std::span<const Op
         out.values[std::string(spec->longName)] = *inlineValue;
     }
     return out;
+}
+
+std::string_view ValueOr(const ParsedOptions& options, std::string_view name, std::string_view fallback) {
+    const auto it = options.values.find(name);
+    return it == options.values.end() ? fallback : std::string_view(it->second);
+}
+
+bool SameIgnoringCase(std::string_view x, std::string_view y) {
+    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](char p, char q) {
+               return std::tolower(static_cast<unsigned char>(p)) ==
+                      std::tolower(static_cast<unsigned char>(q));
+           });
 }
 
 std::optional<int> FormulaFromText(std::string_view text) {

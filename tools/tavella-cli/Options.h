@@ -25,6 +25,12 @@ struct ParsedOptions {
 // Every option in specs takes a value; --help takes none.
 ParsedOptions ParseOptions(std::span<const std::string> args, std::span<const OptionSpec> specs);
 
+// The value given for the option named name (long name), or fallback without one.
+std::string_view ValueOr(const ParsedOptions& options, std::string_view name, std::string_view fallback);
+
+// Equal texts when ASCII letters are compared without regard to case.
+bool SameIgnoringCase(std::string_view x, std::string_view y);
+
 // A formula code 0..10 or a formula name such as "dE*CMC(2:1)" (case ignored).
 std::optional<int> FormulaFromText(std::string_view text);
 // An illuminant name such as "D65" (case ignored).
