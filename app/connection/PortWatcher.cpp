@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -33,7 +34,7 @@ PortWatcher::PortWatcher(QObject* parent, PortLister lister) : QObject(parent), 
     soon_->setSingleShot(true);
     connect(soon_, &QTimer::timeout, this, &PortWatcher::Rescan);
     poll_ = new QTimer(this);
-    connect(poll_, &QTimer::timeout, this, &PortWatcher::Rescan);
+    connect(poll_, &QTimer::timeout, this, &PortWatcher::Poll);
     files_ = new QFileSystemWatcher(this);
     connect(files_, &QFileSystemWatcher::directoryChanged, this, [this] { ScheduleRescan(kAfterFileChangeMs); });
     connect(files_, &QFileSystemWatcher::fileChanged, this, [this] { ScheduleRescan(kAfterFileChangeMs); });
@@ -57,6 +58,17 @@ void PortWatcher::Start()
     WatchConfigFolder();
     OpenKernelEvents();
     poll_->start(kPollMs);
+}
+
+void PortWatcher::Poll()
+{
+    // Kernel events report USB ports and the file watcher the table: what neither
+    // sees is a known device vanishing, which a look at each device finds. Without
+    // both of them, only the full search finds every change.
+    const bool watching = kernelFd_ >= 0 && !(files_->files().isEmpty() && files_->directories().isEmpty());
+    const auto present = [](const auto& port) { return access(port.second.c_str(), F_OK) == 0; };
+    if (watching && std::all_of(known_.begin(), known_.end(), present)) return;
+    Rescan();
 }
 
 void PortWatcher::ScheduleRescan(int delayMs)

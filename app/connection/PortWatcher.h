@@ -34,6 +34,7 @@ signals:
     void portRemoved(const QString& name);
 
 private:
+    void Poll();
     void ScheduleRescan(int delayMs);
     void WatchConfigFolder();
     void OpenKernelEvents();
