@@ -46,19 +46,7 @@ void AtPort::Purge() {
 }
 
 bool AtPort::WriteText(const std::string& text) {
-    size_t done = 0;
-    while (fd_ >= 0 && done < text.size()) {
-        ssize_t n = write(fd_, text.data() + done, text.size() - done);
-        if (n > 0) {
-            done += size_t(n);
-        } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-            pollfd p{fd_, POLLOUT, 0};
-            if (poll(&p, 1, 1000) <= 0) return false;
-        } else {
-            return false;
-        }
-    }
-    return done == text.size();
+    return WriteAll(fd_, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
 bool AtPort::WaitReadable(int timeoutMs) {

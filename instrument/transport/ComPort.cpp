@@ -54,6 +54,22 @@ int OpenSerialDevice(const std::string& device) {
     return fd;
 }
 
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = write(fd, data + done, size - done);
+        if (n > 0) {
+            done += size_t(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            pollfd p{fd, POLLOUT, 0};
+            if (poll(&p, 1, kWriteStallMs) <= 0) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 ComPort::ComPort() = default;
 
 ComPort::~ComPort() { Close(); }
@@ -107,22 +123,8 @@ void ComPort::Close() {
 
 void ComPort::StopThread() { reader_.Stop(); }
 
-void ComPort::Write(const uint8_t* data, size_t size) {
-    int fd = fd_.load();
-    if (size == 0 || fd < 0) return;
-    size_t done = 0;
-    while (done < size) {
-        ssize_t n = write(fd, data + done, size - done);
-        if (n > 0) {
-            done += size_t(n);
-        } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-            pollfd p{fd, POLLOUT, 0};
-            if (poll(&p, 1, kWriteStallMs) <= 0) return;  // line stalled: the answer will time out
-        } else {
-            return;
-        }
-    }
-}
+// A failed or stalled write needs no report: the answer will time out.
+void ComPort::Write(const uint8_t* data, size_t size) { WriteAll(fd_.load(), data, size); }
 
 bool ComPort::ReadComThread::Start(int fd) {
     Stop();

@@ -17,6 +17,9 @@ namespace pelvar {
 bool ConfigureSerialLine(int fd, bool dtr, bool rts);
 // Opens a device for exclusive use (O_NONBLOCK, advisory lock); -1 with errno set.
 int OpenSerialDevice(const std::string& device);
+// Writes all bytes to a non-blocking descriptor, waiting while the line is full;
+// false on an error or when the line stalls for a second.
+bool WriteAll(int fd, const uint8_t* data, size_t size);
 
 class ComPort {
 public:
