@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <string>
 
 #include "app/shell/MainFrame.h"
 #include "app/shell/MessageBox.h"
@@ -34,6 +37,19 @@ protected:
 
     static COrbinApp& App() { return *COrbinApp::Instance(); }
     CMainFrame& Frame() { return *App().MainFrame(); }
+
+    // Copies these shipped language files into <home>/program/lang/ and makes that
+    // folder the program's shipped and writable language folder; returns it.
+    std::string InstallLanguages(std::initializer_list<std::string> names)
+    {
+        const std::string lang = home.Root() + "program/lang/";
+        std::filesystem::create_directories(lang);
+        for (const std::string& name : names)
+            std::filesystem::copy_file(TAVELLA_SOURCE_DIR "/lang/" + name, lang + name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        App().LanguageSet() = Languages(lang, lang);
+        return lang;
+    }
 
     TestHome home;
     MessageBoxInterceptor messages;

@@ -1,19 +1,16 @@
 #pragma once
 // A started program in a temporary home, with its own copy of the shipped
 // language files and every message box intercepted.
-#include <filesystem>
 #include <string>
 
 #include "app/tests/AppFixture.h"
 
 class ShellTest : public AppTest {
 protected:
-    ShellTest() : program(home.Root() + "program/"), lang(program + "lang/")
+    ShellTest()
+        : program(home.Root() + "program/"),
+          lang(InstallLanguages({"lang.zh_CN.xml", "lang.tw_CN.xml", "lang.en_US.xml"}))
     {
-        std::filesystem::create_directories(lang);
-        for (const char* name : {"lang.zh_CN.xml", "lang.tw_CN.xml", "lang.en_US.xml"})
-            std::filesystem::copy_file(std::string(TAVELLA_SOURCE_DIR "/lang/") + name, lang + name);
-        App().LanguageSet() = Languages(lang, lang);
         App().SetManualFolder(program);
     }
 

@@ -2,7 +2,6 @@
 // The whole program in a private home, its instrument played by pelvar-sim
 // processes on pseudo-terminals, every message box intercepted.
 #include <QAction>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,12 +22,7 @@ protected:
     // Starts the program with one shipped language ("en_US", "zh_CN" or "tw_CN").
     CMainFrame& Start(const std::string& language = "en_US")
     {
-        const std::string lang = home.Root() + "program/lang/";
-        std::filesystem::create_directories(lang);
-        const std::string file = "lang." + language + ".xml";
-        std::filesystem::copy_file(TAVELLA_SOURCE_DIR "/lang/" + file, lang + file,
-                                   std::filesystem::copy_options::overwrite_existing);
-        App().LanguageSet() = Languages(lang, lang);
+        InstallLanguages({"lang." + language + ".xml"});
         App().InitInstance();
         return *App().MainFrame();
     }
