@@ -17,6 +17,7 @@
 #include <string>
 
 #include "instrument/protocol/ByteOrder.h"
+#include "instrument/protocol/Commands.h"
 
 namespace pelvar {
 
@@ -54,6 +55,6 @@ std::optional<Frame> CutFrame(Bytes& buffer, FrameSource source = FrameSource::I
 // The prefix, the bytes as upper-case hex pairs separated by single spaces, a line end.
 std::string HexLine(const char* prefix, const uint8_t* data, size_t size);
 
-inline bool IsKnownCommand(uint8_t command) { return command >= 0xA1 && command < 0xD8; }
+inline bool IsKnownCommand(uint8_t command) { return command >= cmd::kFirstCommand && command <= cmd::kLastCommand; }
 
 }  // namespace pelvar

@@ -11,8 +11,6 @@
 namespace pelvar {
 
 constexpr size_t kRecordWireSize = 36;
-// Answer to the range query: what the instrument holds.
-constexpr size_t kRangeWireSize = 7;
 // Data frame header: sequence number (2) and the "last" byte.
 constexpr size_t kDataHeaderSize = 3;
 

@@ -66,8 +66,4 @@ bool PseudoTerminal::Write(const uint8_t* bytes, size_t size) {
     return true;
 }
 
-void PseudoTerminal::DiscardPendingOutput() {
-    if (slave_ >= 0) tcflush(slave_, TCIFLUSH);
-}
-
 }  // namespace pelvarsim

@@ -24,8 +24,6 @@ public:
     long Read(uint8_t* buffer, size_t size);
     // Writes all bytes; false when the line is gone.
     bool Write(const uint8_t* bytes, size_t size);
-    // Discards whatever the library has not read yet.
-    void DiscardPendingOutput();
 
 private:
     int master_ = -1;
