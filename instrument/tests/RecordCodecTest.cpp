@@ -31,13 +31,19 @@ TEST(RecordCodec, InstrumentRecordIsBigEndianOnTheWire) {
     Bytes wire;
     WireWriter w(wire);
     EncodeInstrumentRecord(w, SampleRecord(0x0102));
+    // The whole 36-byte image, written out by hand so that encoder and decoder
+    // (which the simulator shares) are checked against the layout, not each other.
+    const Bytes expectedWire = {
+        28, 2, 0x07, 0xE9, 59, 30, 23, 0,  // date, year most significant first, time, unused
+        0x42, 0x51, 0x00, 0x00,            // L*  52.25
+        0xC0, 0x60, 0x00, 0x00,            // a*  -3.5
+        0x41, 0x89, 0x00, 0x00,            // b*  17.125
+        0x41, 0x8B, 0xD7, 0x0A,            // C*  17.48
+        0x42, 0xCB, 0x00, 0x00,            // h   101.5
+        10, 3, 1, 0,                       // illuminant, aperture, specular, unused
+        0x01, 0x02, 0, 0};                 // number, unused
     ASSERT_EQ(wire.size(), kRecordWireSize);
-    EXPECT_EQ(wire[2], 0x07);  // 2025 = 0x07E9, most significant first
-    EXPECT_EQ(wire[3], 0xE9);
-    EXPECT_EQ(wire[8], 0x42);  // 52.25f = 0x42510000
-    EXPECT_EQ(wire[9], 0x51);
-    EXPECT_EQ(wire[32], 0x01);
-    EXPECT_EQ(wire[33], 0x02);
+    EXPECT_EQ(wire, expectedWire);
 
     InstrumentRecord back{};
     back.reserved1 = 0x77;  // the unused byte is left untouched
