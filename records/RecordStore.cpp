@@ -9,6 +9,8 @@ RecordStore::RecordStore(MessageSink sink) : sink_(std::move(sink)) {}
 
 void RecordStore::SetMessageSink(MessageSink sink) { sink_ = std::move(sink); }
 
+void RecordStore::SetChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
+
 void RecordStore::SetPath(int selector, std::string path) { paths_[Slot(selector)] = std::move(path); }
 
 const std::string& RecordStore::Path(int selector) const { return paths_[Slot(selector)]; }
@@ -26,13 +28,22 @@ void RecordStore::Report(std::string_view message) const {
     if (sink_) sink_(message);
 }
 
-LoadResult RecordStore::Load(int selector) { return ReadRecordFile(Path(selector), List(selector)); }
+void RecordStore::Changed(int selector) const {
+    if (listener_) listener_(static_cast<int>(Slot(selector)));
+}
+
+LoadResult RecordStore::Load(int selector) {
+    const LoadResult result = ReadRecordFile(Path(selector), List(selector));
+    Changed(selector);
+    return result;
+}
 
 bool RecordStore::Rewrite(int selector) {
     if (!WriteRecordFile(Path(selector), List(selector))) {
         Report(kWriteFailedMessage);
         return false;
     }
+    Changed(selector);
     return true;
 }
 
@@ -44,6 +55,7 @@ bool RecordStore::Append(const T_FILE_NODE& record, int selector) {
     switch (AppendRecordToFile(Path(selector), record)) {
         case AppendResult::Ok:
             List(selector).push_back(record);
+            Changed(selector);
             return true;
         case AppendResult::SeekFailed:
             Report(kSeekFailedMessage);
@@ -73,6 +85,7 @@ bool RecordStore::StoreWithOverwrite(const T_FILE_NODE& record, int selector) {
         return false;
     }
     List(selector).swap(updated);
+    Changed(selector);
     return true;
 }
 

@@ -25,12 +25,16 @@ inline constexpr std::string_view kSeekFailedMessage = "set file ptr error.";
 enum ListSelector : int { kStandardList = 0, kSampleList = 1, kDatabaseList = 2 };
 
 using MessageSink = std::function<void(std::string_view)>;
+// Told the list (0, 1 or 2) whose contents changed, after the change.
+using ChangeListener = std::function<void(int)>;
 
 class RecordStore {
 public:
     explicit RecordStore(MessageSink sink = {});
 
     void SetMessageSink(MessageSink sink);
+    // Views of the lists follow every load, rewrite and store through this.
+    void SetChangeListener(ChangeListener listener);
     void SetPath(int selector, std::string path);
     const std::string& Path(int selector) const;
 
@@ -57,11 +61,13 @@ public:
 private:
     static std::size_t Slot(int selector) { return selector == 0 ? 0 : selector == 1 ? 1 : 2; }
     void Report(std::string_view message) const;
+    void Changed(int selector) const;
 
     std::array<RecordList, 3> lists_;
     std::array<std::string, 3> paths_;
     RecordList pending_;
     MessageSink sink_;
+    ChangeListener listener_;
 };
 
 }  // namespace records

@@ -79,6 +79,18 @@ TEST_F(RecordStoreTest, AppendToAnUnopenableFileIsReportedAndTheListStaysAlike) 
     EXPECT_EQ(store.Count(records::kSampleList), 0u);
 }
 
+TEST_F(RecordStoreTest, ListenerHearsEverySuccessfulChangeAndNoFailedOne) {
+    std::vector<int> changed;
+    store.SetChangeListener([&](int selector) { changed.push_back(selector); });
+    ASSERT_TRUE(store.Append(MakeRecord("a"), records::kSampleList));
+    ASSERT_TRUE(store.StoreWithOverwrite(MakeRecord("a", 2), records::kSampleList));
+    ASSERT_TRUE(store.Rewrite(records::kSampleList));
+    store.Load(9);
+    store.SetPath(records::kStandardList, "");
+    EXPECT_FALSE(store.Append(MakeRecord("b"), records::kStandardList));
+    EXPECT_EQ(changed, (std::vector<int>{1, 1, 1, 2}));
+}
+
 TEST_F(RecordStoreTest, LoadOfMissingFileIsSilent) {
     store.Load(records::kStandardList);
     EXPECT_EQ(store.Count(0), 0u);
