@@ -9,6 +9,7 @@
 
 #include "colour/CodeTables.h"
 #include "colour/Conversions.h"
+#include "colour/FormulaTerms.h"
 #include "colour/Formulas.h"
 
 namespace colour {
@@ -51,6 +52,10 @@ bool ColourDifference(const ColourSettings& settings, const T_FILE_NODE& standar
     const int code = ParseFormulaCode(settings.formula());
     const int illuminant = code == kDeltaEHunter ? CurrentIlluminant(settings) : 0;
     return ColourDifference(code, illuminant, standard, sample, dE);
+}
+
+double TableHueDifference(const T_FILE_NODE& standard, const T_FILE_NODE& sample) {
+    return detail::GuardedHueDifference(detail::DifferencesOf(standard, sample));
 }
 
 std::vector<std::size_t> ClosenessOrder(std::span<const T_FILE_NODE> references,

@@ -25,6 +25,10 @@ bool ColourDifference(int code, int illuminant, const T_FILE_NODE& standard,
 bool ColourDifference(const ColourSettings& settings, const T_FILE_NODE& standard,
                       const T_FILE_NODE& sample, float& dE);
 
+// The hue difference the difference tables show: sqrt|da*^2 + db*^2 - dC*^2|,
+// sample minus standard, never negative and never not-a-number.
+double TableHueDifference(const T_FILE_NODE& standard, const T_FILE_NODE& sample);
+
 // Positions of `references` ordered by ascending difference from `sample`, each
 // reference taken as the standard. Equal differences keep list order; a
 // difference that is not a number sorts last. An unknown formula leaves list order.
