@@ -12,14 +12,16 @@ namespace {
 
 constexpr const char* kHelp =
     "Usage: tavella-cli COMMAND [OPTION]...\n"
-    "Colour calculations of the Tavella colorimetry engine, for scripts: each\n"
-    "command reads numbers from standard input, one case per line, and writes\n"
-    "one answer line per input line.\n"
+    "Colour calculations of the Tavella colorimetry engine, for scripts. The\n"
+    "calculators (de, index, colour) read numbers from standard input, one case\n"
+    "per line, and write one answer line per input line; the record commands\n"
+    "read record files.\n"
     "\n"
     "Commands:\n"
     "  de       colour difference of a sample from a standard\n"
     "  index    whiteness, yellowness and colour fastness indices\n"
     "  colour   XYZ, xy, Hunter Lab, L*u*v* and display colour of L*a*b* values\n"
+    "  analyse  compare the samples of a record file with one standard\n"
     "\n"
     "Options:\n"
     "  -h, --help     display this help and exit\n"
@@ -42,6 +44,7 @@ int RunCli(std::span<const std::string> args, Io io) {
     if (command == "de") return RunDe(rest, io);
     if (command == "index") return RunIndex(rest, io);
     if (command == "colour" || command == "color") return RunColour(rest, io);
+    if (command == "analyse" || command == "analyze") return RunAnalyse(rest, io);
     if (command == "-h" || command == "--help") {
         io.out << kHelp;
         return kExitOk;

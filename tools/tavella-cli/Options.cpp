@@ -51,6 +51,13 @@ ParsedOptions ParseOptions(std::span<const std::string> args, std::span<const Op
             out.error = "unrecognised option '" + arg + "'";
             return out;
         }
+        if (!spec->takesValue) {
+            if (inlineValue) {
+                out.error = "option '--" + std::string(spec->longName) + "' takes no value";
+                return out;
+            }
+            inlineValue = "1";
+        }
         if (!inlineValue) {
             if (i + 1 == args.size()) {
                 out.error = "option '--" + std::string(spec->longName) + "' requires a value";

@@ -13,6 +13,7 @@ namespace cli {
 struct OptionSpec {
     std::string_view longName;  // without the dashes
     char shortName;
+    bool takesValue = true;     // a flag without value is stored as "1"
 };
 
 struct ParsedOptions {
@@ -22,7 +23,7 @@ struct ParsedOptions {
     std::string error;  // empty when the command line was understood
 };
 
-// Every option in specs takes a value; --help takes none.
+// Options of specs take a value unless marked as flags; --help takes none.
 ParsedOptions ParseOptions(std::span<const std::string> args, std::span<const OptionSpec> specs);
 
 // The value given for the option named name (long name), or fallback without one.

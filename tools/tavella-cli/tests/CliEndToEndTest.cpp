@@ -3,12 +3,18 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "records/RecordFile.h"
+#include "records/RecordNames.h"
 
 namespace {
 
@@ -78,7 +84,7 @@ TEST_F(CliProgram, SameInputGivesTheSameBytes) {
 }
 
 TEST_F(CliProgram, EveryCommandHasHelp) {
-    for (const char* args : {"--help", "de --help", "index --help", "colour --help", "de -h"}) {
+    for (const char* args : {"--help", "de --help", "index --help", "colour --help", "de -h", "analyse --help"}) {
         const Outcome r = Start(args, "");
         EXPECT_EQ(r.status, 0) << args;
         EXPECT_EQ(r.out.rfind("Usage: tavella-cli", 0), 0u) << args;
@@ -108,6 +114,96 @@ TEST_F(CliProgram, EmptyInputIsNoError) {
     const Outcome r = Start("index WH", "");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
+}
+
+// A home of its own, so the program's settings file is the test's.
+class AnalyseProgram : public CliProgram {
+protected:
+    void SetUp() override {
+        CliProgram::SetUp();
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+            const char* old = std::getenv(name);
+            saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        }
+        setenv("HOME", dir_.c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+        Write("std.dat", {Record("STD", 50, 0, 0)});
+        Write("smp.dat", {Record("S.2", 53, 4, 0), Record("S.1", 50, 1, 0)});
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+        CliProgram::TearDown();
+    }
+    static T_FILE_NODE Record(const std::string& name, float L, float a, float b) {
+        T_FILE_NODE r{};
+        records::SetRecordName(r, name);
+        r.L = L, r.a = a, r.b = b, r.C = std::abs(a), r.h = 0;
+        return r;
+    }
+    void Write(const std::string& name, const records::RecordList& list) {
+        ASSERT_TRUE(records::WriteRecordFile((dir_ / name).string(), list));
+    }
+    std::string Files() const {
+        return " --standards '" + (dir_ / "std.dat").string() + "' --samples '" + (dir_ / "smp.dat").string() + "'";
+    }
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST_F(AnalyseProgram, SamplesInListOrderWithTheScreenVerdictAndTheSummary) {
+    const Outcome r = Start("analyse --standard STD -f 0 -t 1" + Files(), "");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "S.1\t0.000000\t1.000000\t0.000000\t1.000000\t0.000000\t1.000000\tPass\n"
+              "S.2\t3.000000\t4.000000\t0.000000\t4.000000\t0.000000\t5.000000\tFail\n"
+              "Samples\t2\nMean dE\t3.000000\nStd dev dE\t2.828427\nMax dE\t5.000000\n"
+              "Mean dL*\t1.500000\nMean da*\t2.500000\nMean db*\t0.000000\nMean dC*\t2.500000\n"
+              "Mean dH*\t0.000000\nPass rate\t50.000000%\n");
+}
+
+TEST_F(AnalyseProgram, FormulaAndToleranceDefaultToTheProgramSettings) {
+    fs::create_directories(dir_ / "Documents/Tavella");
+    std::ofstream(dir_ / "Documents/Tavella/Tavella_cfg.ini")
+        << "[SCRC Parameter]\r\nm_toleranceDeltaE=5.0\r\nm_chromaticFormual=0\r\n";
+    const Outcome r = Start("analyse --csv --standard STD" + Files(), "");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find("\n\n") + 2),
+              "Name,dL*,da*,db*,dC*,dH*,dE,Verdict\n"
+              "S.1,0.000000,1.000000,0.000000,1.000000,0.000000,1.000000,Pass\n"
+              "S.2,3.000000,4.000000,0.000000,4.000000,0.000000,5.000000,Pass\n\n");
+    EXPECT_NE(r.out.find("\nPass rate,100.000000%\n"), std::string::npos);
+}
+
+TEST_F(AnalyseProgram, NamesWithCommasAreQuotedAndEmptyFilesHaveNoFigures) {
+    Write("smp.dat", {Record("Blue, \"dark\"", 50, 0, 0)});
+    EXPECT_TRUE(Start("analyse --csv --standard STD -t 1" + Files(), "")
+                    .out.starts_with("Name,dL*,da*,db*,dC*,dH*,dE,Verdict\n\"Blue, \"\"dark\"\"\",0.000000,"));
+    Write("smp.dat", {});
+    const Outcome r = Start("analyse --standard STD" + Files(), "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.starts_with("Samples\t0\nMean dE\t-\nStd dev dE\t-\nMax dE\t-\n")) << r.out;
+}
+
+TEST_F(AnalyseProgram, BadFilesAndNamesFailWithAMessage) {
+    struct Case {
+        std::string args;
+        int status;
+        std::string err;
+    };
+    const std::vector<Case> cases{
+        {"analyse --standard NONE" + Files(), 1, "no standard named 'NONE'"},
+        {"analyse --standard std" + Files(), 1, "no standard named 'std'"},
+        {"analyse --standard STD --standards /nonexistent.dat --samples /nonexistent.dat", 1,
+         "cannot read the record file '/nonexistent.dat'"},
+        {"analyse --standard STD", 2, "missing option '--standards'"},
+        {"analyse --standard STD -t 1,5" + Files(), 2, "tolerance '1,5' is no number"},
+        {"analyse --csv=1 --standard STD" + Files(), 2, "option '--csv' takes no value"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = Start(c.args, "");
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args << ": " << r.err;
+        EXPECT_EQ(r.out, "") << c.args;
+    }
 }
 
 }  // namespace
