@@ -7,12 +7,17 @@
 namespace platform {
 namespace {
 
-// One iconv conversion; every sequence iconv rejects is replaced by '?'.
-std::string Convert(const char* to, const char* from, std::string_view in, bool multiByteSkip) {
+// One iconv conversion; every sequence iconv rejects is replaced by '?' and
+// counted in *replaced.
+std::string Convert(const char* to, const char* from, std::string_view in, bool multiByteSkip,
+                    std::size_t* replaced = nullptr) {
     std::string out;
     if (in.empty()) return out;
     iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        if (replaced) ++*replaced;
+        return std::string(in);
+    }
     out.reserve(in.size() * 3 / 2 + 8);
     char* src = const_cast<char*>(in.data());
     size_t srcLeft = in.size();
@@ -38,6 +43,7 @@ std::string Convert(const char* to, const char* from, std::string_view in, bool 
         }
         if (skip > srcLeft) skip = srcLeft;
         out.push_back('?');
+        if (replaced) ++*replaced;
         src += skip;
         srcLeft -= skip;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -51,6 +57,13 @@ std::string Convert(const char* to, const char* from, std::string_view in, bool 
 std::string GbkToUtf8(std::string_view gbk) { return Convert("UTF-8", "CP936", gbk, false); }
 
 std::string Utf8ToGbk(std::string_view utf8) { return Convert("CP936", "UTF-8", utf8, true); }
+
+std::optional<std::string> Utf8ToGbkExact(std::string_view utf8) {
+    std::size_t replaced = 0;
+    std::string gbk = Convert("CP936", "UTF-8", utf8, true, &replaced);
+    if (replaced != 0 || GbkToUtf8(gbk) != utf8) return std::nullopt;
+    return gbk;
+}
 
 std::string_view CutGbk(std::string_view gbk, std::size_t maxBytes) {
     std::size_t pos = 0;

@@ -5,6 +5,7 @@
 using platform::CutGbk;
 using platform::GbkToUtf8;
 using platform::Utf8ToGbk;
+using platform::Utf8ToGbkExact;
 
 struct CodePageCase {
     const char* utf8;
@@ -31,6 +32,15 @@ TEST(CodePage, UnmappableCharactersBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToGbk("a\xC3" "b"), "a?b");                 // broken UTF-8
     EXPECT_EQ(GbkToUtf8("a\xFF" "b"), "a?b");                 // no GBK character
     EXPECT_EQ(GbkToUtf8("ab\xBA"), "ab?");                    // lead byte at the end
+}
+
+TEST(CodePage, ExactConversionRefusesWhatWouldBecomeQuestionMarks) {
+    EXPECT_EQ(Utf8ToGbkExact("黑体/标样 D65?"), "\xBA\xDA\xCC\xE5/\xB1\xEA\xD1\xF9 D65?");
+    EXPECT_EQ(Utf8ToGbkExact(""), "");
+    EXPECT_EQ(Utf8ToGbkExact("Björn"), std::nullopt);
+    EXPECT_EQ(Utf8ToGbkExact("문서"), std::nullopt);
+    EXPECT_EQ(Utf8ToGbkExact("a\xF0\x9F\x98\x80"), std::nullopt);
+    EXPECT_EQ(Utf8ToGbkExact("a\xC3"), std::nullopt);
 }
 
 struct CutCase {

@@ -6,6 +6,7 @@
 #include "platform/CodePage.h"
 #include "platform/tests/TempDir.h"
 
+using Ini = platform::IniFile;
 using platform::ReadProfileInt;
 using platform::ReadProfileString;
 using platform::WriteProfileString;
@@ -43,6 +44,9 @@ class IniRead : public IniFile, public testing::WithParamInterface<ReadCase> {};
 TEST_P(IniRead, FindsValuesLikeTheProfileFunctions) {
     WriteBytes(path, GetParam().file);
     EXPECT_EQ(ReadProfileString(path, GetParam().section, GetParam().key, "dflt"), GetParam().expected);
+    // One parse looked up many times gives the same answers.
+    EXPECT_EQ(Ini::Parse(GetParam().file).Find(GetParam().section, GetParam().key).value_or("dflt"),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,4 +145,101 @@ INSTANTIATE_TEST_SUITE_P(Values, IniInt,
 
 TEST_F(IniFile, IntOfMissingKeyIsTheDefault) {
     EXPECT_EQ(ReadProfileInt(path, "A", "k", -5), -5);
+}
+
+// Texts that code page 936 holds stay in it; any other text turns the file into
+// UTF-8 with a byte-order mark. Every text reads back as it was written.
+struct EncodingCase {
+    const char* value;
+    const char* expectedFile;
+};
+
+class IniEncoding : public IniFile, public testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(IniEncoding, PathsSurviveWritingAndReadingBack) {
+    ASSERT_TRUE(WriteProfileString(path, "Current file name Parameter", "cur_biaoyangFile", GetParam().value));
+    EXPECT_EQ(ReadBytes(path), std::string(GetParam().expectedFile));
+    EXPECT_EQ(ReadProfileString(path, "Current file name Parameter", "cur_biaoyangFile", ""), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, IniEncoding,
+    testing::Values(
+        EncodingCase{"/home/x/Björn.dat",
+                     "\xEF\xBB\xBF[Current file name Parameter]\r\ncur_biaoyangFile=/home/x/Bj\xC3\xB6rn.dat\r\n"},
+        EncodingCase{"/home/x/문서/Tavella/data/TargetData.dat",
+                     "\xEF\xBB\xBF[Current file name Parameter]\r\ncur_biaoyangFile=/home/x/"
+                     "\xEB\xAC\xB8\xEC\x84\x9C/Tavella/data/TargetData.dat\r\n"},
+        EncodingCase{"/home/x/黑体/标样.dat",
+                     "[Current file name Parameter]\r\ncur_biaoyangFile=/home/x/\xBA\xDA\xCC\xE5/\xB1\xEA\xD1\xF9.dat\r\n"},
+        EncodingCase{"what?.dat", "[Current file name Parameter]\r\ncur_biaoyangFile=what?.dat\r\n"}));
+
+TEST_F(IniFile, WindowsWrittenCodePage936FileIsReadAndKeptInIt) {
+    const std::string windows =
+        "[Language]\r\nFile=lang.zh_CN.xml\r\n[Current file name Parameter]\r\n"
+        "cur_biaoyangFile=C:\\Users\\\xC0\xEE\\Documents\\Tavella\\data\\\xB1\xEA\xD1\xF9.dat\r\n"
+        "[Report]\r\nfont=\xBA\xDA\xCC\xE5\r\n";
+    WriteBytes(path, windows);
+    EXPECT_EQ(ReadProfileString(path, "Current file name Parameter", "cur_biaoyangFile", ""),
+              "C:\\Users\\李\\Documents\\Tavella\\data\\标样.dat");
+    EXPECT_EQ(ReadProfileString(path, "report", "FONT", ""), "黑体");
+    ASSERT_TRUE(WriteProfileString(path, "Report", "font", "宋体"));
+    std::string expected = windows;
+    expected.replace(expected.find("\xBA\xDA\xCC\xE5"), 4, "\xCB\xCE\xCC\xE5");
+    EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST_F(IniFile, ATextOutsideCodePage936TurnsTheWholeFileIntoUtf8) {
+    WriteBytes(path, "; \xB1\xEA\xD1\xF9\n[A]\nfont=\xBA\xDA\xCC\xE5\n[B]\nx=1\n");
+    ASSERT_TRUE(WriteProfileString(path, "B", "path", "/home/문서"));
+    EXPECT_EQ(ReadBytes(path), "\xEF\xBB\xBF; 标样\n[A]\nfont=黑体\n[B]\nx=1\npath=/home/문서\n");
+    EXPECT_EQ(ReadProfileString(path, "A", "font", ""), "黑体");
+    EXPECT_EQ(ReadProfileString(path, "B", "path", ""), "/home/문서");
+    // Once UTF-8, always UTF-8: later texts that would fit code page 936 do not change that.
+    ASSERT_TRUE(WriteProfileString(path, "B", "path", "/home/x"));
+    EXPECT_EQ(ReadBytes(path), "\xEF\xBB\xBF; 标样\n[A]\nfont=黑体\n[B]\nx=1\npath=/home/x\n");
+}
+
+TEST_F(IniFile, ByteOrderMarkDecidesTheEncodingOnReading) {
+    WriteBytes(path, "\xEF\xBB\xBF[Language]\r\nFile=lang.en_US.xml\r\n[A]\r\nname=标样 Björn\r\n");
+    EXPECT_EQ(ReadProfileString(path, "Language", "File", ""), "lang.en_US.xml");
+    EXPECT_EQ(ReadProfileString(path, "A", "name", ""), "标样 Björn");
+    EXPECT_EQ(ReadProfileString(path, "标样", "x", "none"), "none");
+    // The same UTF-8 bytes without the mark are code page 936 (and mostly no valid characters).
+    WriteBytes(path, "[A]\r\nname=\xE6\xA0\x87\r\n");
+    EXPECT_NE(ReadProfileString(path, "A", "name", ""), "标");
+}
+
+TEST_F(IniFile, SectionOrKeyNameOutsideCodePage936AlsoTurnsTheFileIntoUtf8) {
+    ASSERT_TRUE(WriteProfileString(path, "A", "k", "1"));
+    ASSERT_TRUE(WriteProfileString(path, "문서", "이름", "값"));
+    EXPECT_EQ(ReadBytes(path), "\xEF\xBB\xBF[A]\r\nk=1\r\n[문서]\r\n이름=값\r\n");
+    EXPECT_EQ(ReadProfileString(path, "문서", "이름", ""), "값");
+}
+
+TEST(IniDocument, ListsSectionsAndKeysAndRemovesSections) {
+    Ini ini = Ini::Parse("[COM3]\nDevice=/dev/pts/4\nName=SCI USB2Serial\n\n[com3]\nDevice=x\n[COM9]\nDevice=/dev/pts/9\n",
+                                 "\n");
+    EXPECT_EQ(ini.SectionNames(), (std::vector<std::string>{"COM3", "COM9"}));
+    EXPECT_EQ(ini.Keys("com3"), (std::vector<std::pair<std::string, std::string>>{
+                                    {"Device", "/dev/pts/4"}, {"Name", "SCI USB2Serial"}}));
+    EXPECT_TRUE(ini.RemoveSection("Com3"));
+    EXPECT_FALSE(ini.RemoveSection("COM3"));
+    EXPECT_EQ(ini.Bytes(), "[COM9]\nDevice=/dev/pts/9\n");
+}
+
+TEST(IniDocument, NewFileTakesTheGivenLineEnd) {
+    Ini ini = Ini::Parse("", "\n");
+    ini.Set("COM3", "Device", "/dev/pts/4");
+    EXPECT_EQ(ini.Bytes(), "[COM3]\nDevice=/dev/pts/4\n");
+    Ini crlf = Ini::Parse("[A]\r\n", "\n");
+    crlf.Set("A", "k", "v");
+    EXPECT_EQ(crlf.Bytes(), "[A]\r\nk=v\r\n");
+}
+
+TEST_F(IniFile, UnreadableFileIsNeverReplaced) {
+    std::filesystem::create_directory(path);  // a folder where the file should be
+    EXPECT_FALSE(Ini::Load(path).has_value());
+    EXPECT_FALSE(WriteProfileString(path, "A", "k", "v"));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }
