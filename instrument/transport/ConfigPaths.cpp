@@ -30,6 +30,11 @@ std::string LibrarySettingsPath() {
     return folder.empty() ? std::string() : folder + "pelvar.ini";
 }
 
+std::optional<platform::IniFile> LoadLibraryIni(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    return platform::IniFile::Load(path, "\n");
+}
+
 bool MakeFolders(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);

@@ -1,7 +1,10 @@
 #pragma once
 // Where the library keeps its own small configuration files:
 // $XDG_CONFIG_HOME/Pelvar/ (default ~/.config/Pelvar/).
+#include <optional>
 #include <string>
+
+#include "platform/IniFile.h"
 
 namespace pelvar {
 
@@ -11,6 +14,11 @@ std::string ConfigFolder();
 std::string PortTablePath();
 // The library settings "pelvar.ini".
 std::string LibrarySettingsPath();
+// One of the library's INI files, read like the program's settings file (code
+// page 936, or UTF-8 with a byte-order mark); a new file gets "\n" line ends.
+// An empty file when it does not exist; nothing for an empty path or a file
+// that cannot be read.
+std::optional<platform::IniFile> LoadLibraryIni(const std::string& path);
 // Creates the folder and its parents; false when that fails.
 bool MakeFolders(const std::string& folder);
 

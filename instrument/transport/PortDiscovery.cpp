@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "instrument/transport/ConfigPaths.h"
-#include "instrument/transport/IniText.h"
+#include "instrument/transport/TextCase.h"
 #include "instrument/transport/PortTable.h"
 
 namespace fs = std::filesystem;
@@ -92,16 +92,19 @@ int ParseCom(const std::string& text) {
 // Stable COM numbers of the given devices; new devices are remembered.
 std::map<std::string, int> AssignUsbNumbers(const std::vector<UsbTty>& ttys, const std::vector<PortTableEntry>& table) {
     const std::string path = UsbPortNumbersPath();
-    IniText ini = path.empty() ? IniText() : IniText::Load(path);
+    std::optional<platform::IniFile> stored = LoadLibraryIni(path);
+    // Numbers of a file that cannot be read are assigned for this search only.
+    const bool writable = stored.has_value();
+    platform::IniFile ini = stored ? std::move(*stored) : platform::IniFile::Parse("", "\n");
     std::set<int> used;
-    for (const auto& s : ini.Sections())
-        for (const auto& e : s.entries) used.insert(ParseCom(e.value));
+    for (const std::string& section : ini.SectionNames())
+        for (const auto& [key, value] : ini.Keys(section)) used.insert(ParseCom(value));
     for (const auto& e : table) used.insert(e.com);
 
     std::map<std::string, int> numbers;
     bool changed = false;
     for (const UsbTty& t : ttys) {
-        int n = ParseCom(ini.Get(kUsbSection, t.identity).value_or(""));
+        int n = ParseCom(ini.Find(kUsbSection, t.identity).value_or(""));
         if (n == 0) {
             n = kFirstUsbCom;
             while (n <= 254 && used.count(n)) ++n;
@@ -112,7 +115,7 @@ std::map<std::string, int> AssignUsbNumbers(const std::vector<UsbTty>& ttys, con
         }
         numbers[t.identity] = n;
     }
-    if (changed && !path.empty() && MakeFolders(ConfigFolder())) ini.Save(path);
+    if (changed && writable && MakeFolders(ConfigFolder())) ini.Save(path);
     return numbers;
 }
 

@@ -6,7 +6,8 @@
 
 #include <charconv>
 
-#include "instrument/transport/IniText.h"
+#include "instrument/transport/TextCase.h"
+#include "platform/IniFile.h"
 
 namespace pelvar {
 namespace {
@@ -45,13 +46,13 @@ std::string FolderOf(const std::string& path) {
 
 std::vector<PortTableEntry> ReadPortTable(const std::string& path) {
     std::vector<PortTableEntry> entries;
-    if (path.empty()) return entries;
-    IniText ini = IniText::Load(path);
-    for (const IniText::Section& s : ini.Sections()) {
+    std::optional<platform::IniFile> ini = LoadLibraryIni(path);
+    if (!ini) return entries;
+    for (const std::string& section : ini->SectionNames()) {
         PortTableEntry e;
-        e.com = ComNumberOfSection(s.name);
-        e.device = ini.Get(s.name, "Device").value_or("");
-        e.name = ini.Get(s.name, "Name").value_or("");
+        e.com = ComNumberOfSection(section);
+        e.device = ini->Find(section, "Device").value_or("");
+        e.name = ini->Find(section, "Name").value_or("");
         if (e.com != 0 && !e.device.empty()) entries.push_back(std::move(e));
     }
     return entries;
@@ -61,21 +62,23 @@ bool RegisterPort(const PortTableEntry& entry, const std::string& path) {
     if (path.empty() || entry.com < 1 || entry.com > 254 || entry.device.empty()) return false;
     if (!MakeFolders(FolderOf(path))) return false;
     TableLock lock(path);
-    IniText ini = IniText::Load(path);
+    std::optional<platform::IniFile> ini = LoadLibraryIni(path);
+    if (!ini) return false;  // an unreadable table is never replaced
     std::string section = "COM" + std::to_string(entry.com);
-    ini.RemoveSection(section);
-    ini.Set(section, "Device", entry.device);
-    ini.Set(section, "Name", entry.name);
-    return ini.Save(path);
+    ini->RemoveSection(section);
+    ini->Set(section, "Device", entry.device);
+    ini->Set(section, "Name", entry.name);
+    return ini->Save(path);
 }
 
 bool UnregisterPort(int com, const std::string& device, const std::string& path) {
     if (path.empty()) return false;
     TableLock lock(path);
-    IniText ini = IniText::Load(path);
+    std::optional<platform::IniFile> ini = LoadLibraryIni(path);
+    if (!ini) return false;
     std::string section = "COM" + std::to_string(com);
-    if (!device.empty() && ini.Get(section, "Device").value_or("") != device) return false;
-    return ini.RemoveSection(section) && ini.Save(path);
+    if (!device.empty() && ini->Find(section, "Device").value_or("") != device) return false;
+    return ini->RemoveSection(section) && ini->Save(path);
 }
 
 }  // namespace pelvar
