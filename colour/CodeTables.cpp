@@ -52,6 +52,23 @@ std::optional<std::uint8_t> FirstPrefixMatch(const Names& names, NameOf nameOf,
 std::string_view IlluminantNameOf(const IlluminantEntry& e) { return e.name; }
 std::string_view Same(std::string_view s) { return s; }
 
+char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Fold(a[i]) != Fold(b[i])) return false;
+    return true;
+}
+
+template <typename Names, typename NameOf>
+int WholeMatch(const Names& names, NameOf nameOf, std::string_view text) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (SameIgnoringCase(nameOf(names[i]), text)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 }  // namespace
 
 std::optional<WhitePoint> IlluminantWhite(int code) {
@@ -74,6 +91,10 @@ std::string_view ApertureName(int code) { return NameAt(kApertures, code); }
 std::string_view SpecularName(int code) { return NameAt(kSpeculars, code); }
 std::string_view ColourSystemName(int index) { return NameAt(kColourSystems, index); }
 std::string_view FormulaName(int code) { return NameAt(kFormulas, code); }
+
+int IlluminantIndex(std::string_view name) { return WholeMatch(kIlluminants, IlluminantNameOf, name); }
+int ApertureIndex(std::string_view name) { return WholeMatch(kApertures, Same, name); }
+int SpecularIndex(std::string_view name) { return WholeMatch(kSpeculars, Same, name); }
 
 std::uint8_t CodeOfName(std::string_view text) {
     if (text.empty()) return kNoMatch;

@@ -49,6 +49,12 @@ std::string_view SpecularName(int code);
 std::string_view ColourSystemName(int index);
 std::string_view FormulaName(int code);
 
+// Position of a whole name in its table, ASCII letters compared without regard
+// to case ("d65" finds "D65", "F1" finds nothing); -1 when it is not listed.
+int IlluminantIndex(std::string_view name);
+int ApertureIndex(std::string_view name);
+int SpecularIndex(std::string_view name);
+
 // Code of a configuration text: the text must be a prefix of a name ("F1" finds
 // "F10"). Illuminant names are searched first, then specular, then aperture
 // names; the position within the first table holding a match is returned, 255

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "app/connection/ConnectionCommands.h"
+#include "app/connection/TheConnection.h"
 #include "app/i18n/QtTranslate.h"
 #include "app/i18n/TrFormat.h"
 #include "app/i18n/Translator.h"
@@ -23,15 +25,8 @@
 #include "app/shell/SettingViews.h"
 #include "app/shell/SettingsTable.h"
 #include "app/shell/ToolbarIcons.h"
-#include "platform/Folders.h"
-
-#ifdef TAVELLA_WITH_PELVAR
 #include "instrument/api/Pelvar.h"
-#endif
-#ifdef TAVELLA_WITH_CONNECTION
-#include "app/connection/ConnectionCommands.h"
-#include "app/connection/TheConnection.h"
-#endif
+#include "platform/Folders.h"
 
 namespace {
 
@@ -80,9 +75,7 @@ void ApplyMnemonics(const QList<QAction*>& actions)
 CMainFrame::CMainFrame(COrbinApp& app) : app_(app), chooser_(ChooseWithDialog)
 {
     setObjectName(QStringLiteral("CMainFrame"));
-#ifdef TAVELLA_WITH_PELVAR
     if (!TheInstrument()) SetTheInstrument(Pelvar::Create());
-#endif
     LoadSettings();
     AppRecords().SetMessageSink([this](std::string_view message) { ShowTrMessage(this, message); });
     SetUpDataFiles();
@@ -95,10 +88,8 @@ CMainFrame::CMainFrame(COrbinApp& app) : app_(app), chooser_(ChooseWithDialog)
     connect(this, &CMainFrame::bleConnectionChanged, this, &CMainFrame::ConnectionChange);
     // Until the connection layer connects at start, the title shows the state as it is.
     SetTitleFromConnection();
-#ifdef TAVELLA_WITH_CONNECTION
     connection_ = new ConnectionCommands(*this, TheConnection());
     connection_->StartUp();
-#endif
 }
 
 CMainFrame::~CMainFrame()
@@ -107,12 +98,10 @@ CMainFrame::~CMainFrame()
     // per-user folder exists only once a language was switched: make it first.
     platform::CreateFolderPath(app_.LanguageSet().WritableFolder().c_str());
     Translator::Instance().Save(app_.LanguageSet().TemplatePath());
-#ifdef TAVELLA_WITH_PELVAR
     if (Pelvar* instrument = TheInstrument()) {
         Pelvar::Release(instrument);
         SetTheInstrument(nullptr);
     }
-#endif
     AppRecords().SetMessageSink({});
 }
 
@@ -261,12 +250,8 @@ void CMainFrame::SetTitleFromConnection() { setWindowTitle(ConnectionTitle()); }
 bool CMainFrame::IsInstrumentConnected() const
 {
     if (connectedHook_) return connectedHook_();
-#ifdef TAVELLA_WITH_PELVAR
     Pelvar* instrument = TheInstrument();
     return instrument && instrument->IsOpen();
-#else
-    return false;
-#endif
 }
 
 void CMainFrame::AddNotifyWindow(QObject* window) { notifyList_.emplace_back(window); }
@@ -289,14 +274,12 @@ void CMainFrame::ConnectionChange(bool was, bool now)
     UpdateCommandStates();
     if (now) {
         SetTitleFromConnection();
-#ifdef TAVELLA_WITH_PELVAR
         if (Pelvar* instrument = TheInstrument()) {
             DeviceInfo info{};
             if (instrument->GetDeviceInfo(&info) == PV_SUCCESS) StoreDeviceInfo(info);
             MeasureParameters params{};
             if (instrument->GetMeasureParameters(&params) == PV_SUCCESS) StoreMeasureParams(params);
         }
-#endif
         NotifyConnection(true);
     } else if (was) {
         SetTitleFromConnection();
@@ -322,9 +305,8 @@ void CMainFrame::ChooseDataFile(int kind)
 
 void CMainFrame::RunCommand(int id)
 {
-#ifdef TAVELLA_WITH_CONNECTION
-    if (connection_ && connection_->Run(id)) return;
-#endif
+    // Connection commands and the instrument status belong to the connection layer.
+    if (connection_->Run(id)) return;
     switch (id) {
     case cmd::SpecifyStandardFile: ChooseDataFile(0); break;
     case cmd::SpecifySampleFile: ChooseDataFile(1); break;
@@ -340,9 +322,6 @@ void CMainFrame::RunCommand(int id)
             ReloadMenu();
             SetTitleFromConnection();
         }
-        break;
-    case cmd::InstrumentStatus:
-        if (!IsInstrumentConnected()) ShowTrMessage(this, "Instrument is not connected");
         break;
     case cmd::WhitenessIndex: indexKind_ = 2; break;
     case cmd::YellownessIndex: indexKind_ = 1; break;

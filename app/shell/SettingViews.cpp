@@ -1,55 +1,28 @@
 #include "app/shell/SettingViews.h"
 
-#include <strings.h>
-
-#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/shell/SettingsTable.h"
+#include "colour/CodeTables.h"
+#include "instrument/api/Pelvar.h"
+#include "platform/CodePage.h"
 
 namespace {
-
-constexpr std::array<const char*, 11> kIlluminants = {"D65", "D50", "A",   "C",   "F2", "F6",
-                                                      "F7",  "F8",  "F10", "F11", "F12"};
-// U+03A6 is stored in code page 936 as A6 B5.
-constexpr std::array<const char*, 4> kApertures = {"\u03A68mm", "\u03A64mm", "\u03A68mm+", "\u03A620mm"};
-constexpr std::array<const char*, 2> kSpeculars = {"SCI", "SCE"};
-
-template <std::size_t N>
-int IndexOf(const std::array<const char*, N>& names, std::string_view name)
-{
-    const std::string text(name);
-    for (std::size_t i = 0; i < N; ++i)
-        if (strcasecmp(names[i], text.c_str()) == 0) return static_cast<int>(i);
-    return -1;
-}
-
-template <std::size_t N>
-std::string NameOf(const std::array<const char*, N>& names, int index)
-{
-    return index >= 0 && static_cast<std::size_t>(index) < N ? names[static_cast<std::size_t>(index)] : "";
-}
 
 std::string Decimal(int n) { return std::to_string(n); }
 
 }  // namespace
 
-int IlluminantIndex(std::string_view name) { return IndexOf(kIlluminants, name); }
-int ApertureIndex(std::string_view name) { return IndexOf(kApertures, name); }
-int SpecularIndex(std::string_view name) { return IndexOf(kSpeculars, name); }
-std::string IlluminantName(int index) { return NameOf(kIlluminants, index); }
-std::string ApertureName(int index) { return NameOf(kApertures, index); }
-std::string SpecularName(int index) { return NameOf(kSpeculars, index); }
-
 MeasureParamSettings ReadMeasureParamSettings()
 {
     MeasureParamSettings s;
-    s.mainIlluminant = IlluminantIndex(ReadSetting(SettingKey::main_source));
-    s.referenceLight1 = IlluminantIndex(ReadSetting(SettingKey::ck1_source));
-    s.referenceLight2 = IlluminantIndex(ReadSetting(SettingKey::ck2_source));
-    s.aperture = ApertureIndex(ReadSetting(SettingKey::biaozhunguancha));
-    s.specular = SpecularIndex(ReadSetting(SettingKey::hg_mode));
+    s.mainIlluminant = colour::IlluminantIndex(ReadSetting(SettingKey::main_source));
+    s.referenceLight1 = colour::IlluminantIndex(ReadSetting(SettingKey::ck1_source));
+    s.referenceLight2 = colour::IlluminantIndex(ReadSetting(SettingKey::ck2_source));
+    s.aperture = colour::ApertureIndex(ReadSetting(SettingKey::biaozhunguancha));
+    s.specular = colour::SpecularIndex(ReadSetting(SettingKey::hg_mode));
     return s;
 }
 
@@ -75,11 +48,11 @@ void StoreDeviceInfo(const DeviceInfoValues& info)
 
 void StoreMeasureParams(const MeasureParamValues& params)
 {
-    WriteSetting(SettingKey::biaozhunguancha, ApertureName(params.aperture));
-    WriteSetting(SettingKey::main_source, IlluminantName(params.mainIlluminant));
-    WriteSetting(SettingKey::ck1_source, IlluminantName(params.referenceLight1));
-    WriteSetting(SettingKey::ck2_source, IlluminantName(params.referenceLight2));
-    WriteSetting(SettingKey::hg_mode, SpecularName(params.specular));
+    WriteSetting(SettingKey::biaozhunguancha, colour::ApertureName(params.aperture));
+    WriteSetting(SettingKey::main_source, colour::IlluminantName(params.mainIlluminant));
+    WriteSetting(SettingKey::ck1_source, colour::IlluminantName(params.referenceLight1));
+    WriteSetting(SettingKey::ck2_source, colour::IlluminantName(params.referenceLight2));
+    WriteSetting(SettingKey::hg_mode, colour::SpecularName(params.specular));
 }
 
 void StoreChromaticSettings(int colorSystem, int formula, double tolerance)
@@ -90,11 +63,6 @@ void StoreChromaticSettings(int colorSystem, int formula, double tolerance)
     std::snprintf(text, sizeof text, "%.*f", 6, tolerance);
     WriteSetting(SettingKey::m_toleranceDeltaE, text);
 }
-
-#if __has_include("instrument/api/Pelvar.h")
-#include <cstring>
-
-#include "platform/CodePage.h"
 
 void StoreDeviceInfo(const DeviceInfo& info)
 {
@@ -115,4 +83,3 @@ void StoreMeasureParams(const MeasureParameters& params)
     StoreMeasureParams(MeasureParamValues{params.illuminant, params.referenceIlluminant1,
                                           params.referenceIlluminant2, params.aperture, params.specular});
 }
-#endif

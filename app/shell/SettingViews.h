@@ -1,5 +1,6 @@
 #pragma once
-// Typed reads of the settings and the writes made from instrument data.
+// Typed reads of the settings and the writes made from instrument data. The
+// illuminant, aperture and specular names are those of colour/CodeTables.h.
 #include <string>
 #include <string_view>
 
@@ -16,15 +17,6 @@ struct ChromaticSettings {
     int formula = 0;      // index into the colour difference formulas
     double tolerance = 0;
 };
-
-// Name tables (case-insensitive lookup); -1 when the name is not listed.
-int IlluminantIndex(std::string_view name);
-int ApertureIndex(std::string_view name);
-int SpecularIndex(std::string_view name);
-// Names of the codes; empty for a code outside the table.
-std::string IlluminantName(int index);
-std::string ApertureName(int index);
-std::string SpecularName(int index);
 
 MeasureParamSettings ReadMeasureParamSettings();
 ChromaticSettings ReadChromaticSettings();
@@ -50,9 +42,8 @@ void StoreDeviceInfo(const DeviceInfoValues& info);
 void StoreMeasureParams(const MeasureParamValues& params);
 void StoreChromaticSettings(int colorSystem, int formula, double tolerance);
 
-#if __has_include("instrument/api/Pelvar.h")
-#include "instrument/api/Pelvar.h"
+struct DeviceInfo;
+struct MeasureParameters;
 // The same writes from the records the instrument returns.
 void StoreDeviceInfo(const DeviceInfo& info);
 void StoreMeasureParams(const MeasureParameters& params);
-#endif

@@ -35,6 +35,18 @@ TEST(NameLookup, IlluminantLookupIgnoresOtherTables) {
     EXPECT_EQ(IlluminantCode("C"), 3);
 }
 
+TEST(NameLookup, WholeNamesWithoutRegardToCase) {
+    EXPECT_EQ(IlluminantIndex("d65"), 0);
+    EXPECT_EQ(IlluminantIndex("F12"), 10);
+    EXPECT_EQ(IlluminantIndex("F1"), -1);  // a prefix is not a name here
+    EXPECT_EQ(IlluminantIndex("SCI"), -1);
+    EXPECT_EQ(IlluminantIndex(""), -1);
+    EXPECT_EQ(ApertureIndex("\xCE\xA6" "20MM"), 3);
+    EXPECT_EQ(ApertureIndex("8"), -1);
+    EXPECT_EQ(SpecularIndex("sce"), 1);
+    EXPECT_EQ(SpecularIndex("SC"), -1);
+}
+
 TEST(CodeNames, ValidCodesHaveNamesAndOthersAreEmpty) {
     EXPECT_EQ(IlluminantName(0), "D65");
     EXPECT_EQ(IlluminantName(10), "F12");
