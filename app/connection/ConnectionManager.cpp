@@ -18,7 +18,11 @@ std::string Decimal(int n) { return std::to_string(n); }
 
 std::string Cut(std::string text)
 {
-    if (text.size() > kMaxBleText) text.resize(kMaxBleText);
+    if (text.size() <= kMaxBleText) return text;
+    // Never half a character: back off over the continuation bytes of a UTF-8 sequence.
+    std::size_t end = kMaxBleText;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
     return text;
 }
 
@@ -45,12 +49,13 @@ ConnectionManager::ConnectionManager(InstrumentSource instrument, SettingsPathSo
 
 void ConnectionManager::LoadConnectionSettings()
 {
-    const std::string path = settingsPath_();
-    mode_ = EqualNoCase(platform::ReadProfileString(path, kSection, "Mode", "Usb"), "Ble") ? Ble : Usb;
-    usbPort_ = platform::ReadProfileInt(path, kSection, "UsbPort", 0);
-    bleDonglePort_ = platform::ReadProfileInt(path, kSection, "BleDonglePort", 0);
-    bleAddress_ = Cut(platform::ReadProfileString(path, kSection, "BleAddress", ""));
-    bleName_ = Cut(platform::ReadProfileString(path, kSection, "BleName", ""));
+    // One read of the settings file for the five keys.
+    const platform::IniFile file = platform::IniFile::LoadOrEmpty(settingsPath_());
+    mode_ = EqualNoCase(file.Find(kSection, "Mode").value_or("Usb"), "Ble") ? Ble : Usb;
+    usbPort_ = platform::ProfileInt(file.Find(kSection, "UsbPort"), 0);
+    bleDonglePort_ = platform::ProfileInt(file.Find(kSection, "BleDonglePort"), 0);
+    bleAddress_ = Cut(file.Find(kSection, "BleAddress").value_or(""));
+    bleName_ = Cut(file.Find(kSection, "BleName").value_or(""));
     autoConnect_ = true;
 }
 

@@ -80,17 +80,14 @@ SettingEntry* FindSetting(std::string_view key)
 
 void ResetSettings() { SettingsTable() = Defaults(); }
 
-void LoadSettings()
+void LoadSettings() { LoadSettings(platform::IniFile::LoadOrEmpty(platform::SettingsPath())); }
+
+void LoadSettings(const platform::IniFile& file)
 {
     // Values are kept whole: a path cut to a fixed buffer would name another file.
-    // The profile read drops trailing blanks of a default ("              Fail   "
-    // would lose its last three): a missing key takes the default whole instead.
-    static constexpr std::string_view kMissing = "\x01missing";
-    const std::string path = platform::SettingsPath();
-    for (auto& entry : SettingsTable()) {
-        std::string text = platform::ReadProfileString(path, entry.section, entry.key, kMissing);
-        entry.value = text == kMissing ? entry.defaultValue : std::move(text);
-    }
+    // A missing key takes the default whole, trailing blanks included
+    // ("              Fail   ").
+    for (auto& entry : SettingsTable()) entry.value = file.Find(entry.section, entry.key).value_or(entry.defaultValue);
 }
 
 std::string ReadSetting(const SettingEntry& entry)

@@ -37,8 +37,15 @@ SettingEntry* FindSetting(std::string_view key);
 // Puts every entry back to its built-in default (memory only).
 void ResetSettings();
 
-// Reads every entry from the settings file, the default standing in for a missing key.
+namespace platform {
+class IniFile;
+}
+
+// Reads the settings file once and takes every entry from it, the default
+// standing in for a missing key.
 void LoadSettings();
+// The same from a settings file already read.
+void LoadSettings(const platform::IniFile& file);
 // value when not empty, else the default.
 std::string ReadSetting(const SettingEntry& entry);
 std::string ReadSetting(SettingKey key);

@@ -9,6 +9,8 @@
 #include "app/shell/DataFiles.h"
 #include "app/shell/SettingViews.h"
 #include "app/shell/SettingsTable.h"
+#include "instrument/api/Pelvar.h"
+#include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "records/RecordFile.h"
 
@@ -112,7 +114,6 @@ TEST_F(SettingsTest, StoresInstrumentAndChromaticValues)
     EXPECT_EQ(m.mainIlluminant, 10);
 }
 
-#if __has_include("instrument/api/Pelvar.h")
 TEST_F(SettingsTest, StoresTheInstrumentRecords)
 {
     LoadSettings();
@@ -127,7 +128,86 @@ TEST_F(SettingsTest, StoresTheInstrumentRecords)
     EXPECT_EQ(Ini("CLCS Parameter", "biaozhunguancha"), "\u03A64mm");
     EXPECT_EQ(Ini("CLCS Parameter", "main_source"), "D50");
 }
-#endif
+
+// A settings file with everything the profile rules decide: repeated and
+// case-blind names, quotes, empty values, keys outside any section.
+const char* const kTrickyFile =
+    "m_l=0.5\r\n"
+    "[clcs PARAMETER]\r\nMAIN_SOURCE=F11\r\nhg_mode=\r\n"
+    "[SCRC Parameter]\r\nm_toleranceDeltaE = \"1.5\" \r\nm_toleranceDeltaE=9\r\n"
+    "[CLCS Parameter]\r\nck1_source=D50\r\n"
+    "[User Data Parameter]\r\nname_cn=\xC9\xCF\xBA\xA3\r\n;addr_en=commented\r\n"
+    "[JZret Parameter]\r\nm_l=1.5\r\n";
+
+TEST_F(SettingsTest, StartUpReadsTheFileOnceWithTheProfileRules)
+{
+    WriteFile(home.SettingsPath(), kTrickyFile);
+    LoadSettings();
+    // Each entry as a read of its own key would give it.
+    static constexpr std::string_view kMissing = "\x01missing";
+    for (const SettingEntry& entry : SettingsTable()) {
+        const std::string own = platform::ReadProfileString(home.SettingsPath(), entry.section, entry.key, kMissing);
+        EXPECT_EQ(entry.value, own == kMissing ? entry.defaultValue : own) << entry.key;
+    }
+    EXPECT_EQ(Setting(SettingKey::main_source).value, "F11");
+    EXPECT_EQ(Setting(SettingKey::ck1_source).value, "A");  // a repeated section is not read
+    EXPECT_EQ(Setting(SettingKey::m_toleranceDeltaE).value, "1.5");
+    EXPECT_EQ(Setting(SettingKey::hg_mode).value, "");
+    EXPECT_EQ(Setting(SettingKey::name_cn).value, "上海");
+    EXPECT_EQ(Setting(SettingKey::m_l).value, "1.5");
+    EXPECT_EQ(Setting(SettingKey::addr_en).value, "");
+
+    // The table is filled from the one file read, not from a read per key.
+    WriteFile(home.SettingsPath(), "[CLCS Parameter]\r\nmain_source=C\r\n");
+    ResetSettings();
+    LoadSettings(platform::IniFile::Parse(kTrickyFile));
+    EXPECT_EQ(Setting(SettingKey::main_source).value, "F11");
+    EXPECT_EQ(Setting(SettingKey::m_toleranceDeltaE).value, "1.5");
+}
+
+struct PathCase {
+    const char* path;
+    bool utf8;  // stored as UTF-8 with a byte-order mark rather than code page 936
+};
+
+class SettingsPaths : public SettingsTest, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(SettingsPaths, SurviveWritingAndAStart)
+{
+    LoadSettings();
+    ASSERT_TRUE(WriteSetting(SettingKey::name_cn, "上海市"));
+    ASSERT_TRUE(WriteSetting(SettingKey::cur_biaoyangFile, GetParam().path));
+    ASSERT_TRUE(WriteSetting(SettingKey::m_toleranceDeltaE, "1.000000"));
+    const std::string bytes = ReadFile(home.SettingsPath());
+    EXPECT_EQ(bytes.starts_with("\xEF\xBB\xBF"), GetParam().utf8);
+    EXPECT_EQ(bytes.find('?'), std::string::npos);
+    ResetSettings();
+    LoadSettings();
+    EXPECT_EQ(ReadSetting(SettingKey::cur_biaoyangFile), GetParam().path);
+    EXPECT_EQ(ReadSetting(SettingKey::name_cn), "上海市");
+    EXPECT_EQ(ReadSetting(SettingKey::m_toleranceDeltaE), "1.000000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, SettingsPaths,
+                         ::testing::Values(PathCase{"/home/lab/Björn.dat", true},
+                                           PathCase{"/home/lab/문서/Tavella/data/TargetData.dat", true},
+                                           PathCase{"/home/lab/黑体/标样.dat", false}));
+
+TEST_F(SettingsTest, WindowsWrittenSettingsFileIsReadAndStaysInCodePage936)
+{
+    const std::string windows =
+        "[Current file name Parameter]\r\n"
+        "cur_biaoyangFile=D:\\\xCA\xFD\xBE\xDD\\\xB1\xEA\xD1\xF9.dat\r\ncur_biaoyangFlag=1\r\n"
+        "[SCRC Parameter]\r\nm_chromaticFormual=\xA1\xF7\x45\x2A\r\n"
+        "[CLCS Parameter]\r\nbiaozhunguancha=\xA6\xB5" "4mm\r\n";
+    WriteFile(home.SettingsPath(), windows);
+    LoadSettings();
+    EXPECT_EQ(ReadSetting(SettingKey::cur_biaoyangFile), "D:\\数据\\标样.dat");
+    EXPECT_EQ(ReadSetting(SettingKey::m_chromaticFormual), "\u25B3E*");
+    EXPECT_EQ(ReadMeasureParamSettings().aperture, 1);
+    ASSERT_TRUE(WriteSetting(SettingKey::m_name, "CM-1"));
+    EXPECT_EQ(ReadFile(home.SettingsPath()), windows + "[DEV Status]\r\nm_name=CM-1\r\n");
+}
 
 class DataFilesTest : public SettingsTest {
 protected:
@@ -196,6 +276,27 @@ TEST_F(DataFilesTest, DefaultThatCannotBeCreatedLeavesKeysUntouched)
     Start();
     EXPECT_FALSE(std::filesystem::exists(home.SettingsPath()));
     EXPECT_EQ(AppRecords().Count(2), 0u);
+}
+
+TEST_F(DataFilesTest, DocumentsFolderOutsideCodePage936KeepsWorkingAfterRestarts)
+{
+    WriteFile(home.ConfigFolder() + "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/문서\"\n");
+    const std::string data = home.Root() + "문서/Tavella/data/";
+    ASSERT_EQ(platform::DataFolder(), data);
+    std::filesystem::create_directories(data);
+    Start();
+    T_FILE_NODE record{};
+    std::strcpy(record.name, "S1");
+    ASSERT_TRUE(AppRecords().Append(record, 1));
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        EXPECT_EQ(AppRecords().Path(0), data + "TargetData.dat");
+        EXPECT_EQ(AppRecords().Path(1), data + "SampleData.dat");
+        EXPECT_EQ(AppRecords().Count(1), 1u);
+    }
+    EXPECT_EQ(platform::ReadProfileString(platform::SettingsPath(), "Current file name Parameter",
+                                          "cur_cunyangFile", ""),
+              data + "TechData.lib");
 }
 
 TEST_F(DataFilesTest, ChoosingAFileCreatesStoresAndLoadsIt)

@@ -137,6 +137,27 @@ TEST_F(ShellTest, FileCommandsCreateStoreAndLoadTheChosenFile)
     EXPECT_EQ(AppRecords().Count(1), 1u);
 }
 
+TEST_F(ShellTest, ChosenFilesOfAnyScriptHoldAfterRestarts)
+{
+    T_FILE_NODE record{};
+    std::strcpy(record.name, "T1");
+    for (const char* name : {"Björn.dat", "문서/표준.dat", "黑体/标样.dat"}) {
+        CMainFrame& frame = Start();
+        const std::string chosen = home.Root() + name;
+        std::filesystem::create_directories(std::filesystem::path(chosen).parent_path());
+        ASSERT_TRUE(records::WriteRecordFile(chosen, {record}));
+        frame.SetFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+            return QString::fromStdString(chosen);
+        });
+        frame.Action(cmd::SpecifyStandardFile)->trigger();
+        Restart();
+        Restart();
+        EXPECT_EQ(AppRecords().Path(0), chosen) << name;
+        EXPECT_EQ(AppRecords().Count(0), 1u) << name;
+        App().CloseMainFrame();
+    }
+}
+
 TEST_F(ShellTest, MenuHoldsEveryPopupAndItemInOrder)
 {
     CMainFrame& frame = Start();

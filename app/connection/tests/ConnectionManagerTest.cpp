@@ -144,6 +144,11 @@ TEST_F(ConnectionManagerTest, SettingsTextsKeepAtMost63Characters)
     EXPECT_EQ(manager.BleDonglePort(), 12);
     EXPECT_EQ(manager.BleAddress(), std::string(63, 'A'));
     EXPECT_EQ(manager.BleName(), "Unit");
+    // 62 bytes, then a three-byte character that would end at byte 65: never half of it.
+    Load({{"BleName", std::string(62, 'n') + "黑体"}});
+    EXPECT_EQ(manager.BleName(), std::string(62, 'n'));
+    Load({{"BleName", std::string(60, 'n') + "黑体"}});
+    EXPECT_EQ(manager.BleName(), std::string(60, 'n') + "黑");
 }
 
 TEST_F(ConnectionManagerTest, ListsFollowTheFindNextChain)
