@@ -143,6 +143,24 @@ TEST_F(Discovery, UnregisterKeepsAnEntryThatNamesAnotherDevice) {
     EXPECT_TRUE(ReadPortTable().empty());
 }
 
+TEST_F(Discovery, PortTableKeepsDevicePathsOfAnyScript) {
+    for (const char* folder : {"Björn", "문서", "标样"}) {
+        fs::create_directories(env_.Root() + "/" + folder);
+        std::string device = Existing(std::string(folder) + "/pty");
+        ASSERT_TRUE(RegisterPort({5, device, "SCI USB2Serial"})) << folder;
+        auto table = ReadPortTable();
+        ASSERT_EQ(table.size(), 1u);
+        EXPECT_EQ(table[0].device, device);
+        EXPECT_EQ(DevicePathOfCom(5), device);
+    }
+}
+
+TEST_F(Discovery, UnreadablePortTableIsNeverReplaced) {
+    fs::create_directories(PortTablePath());  // a folder where the table should be
+    EXPECT_FALSE(RegisterPort({3, Existing("a"), "SCI USB2Serial"}));
+    EXPECT_TRUE(fs::is_directory(PortTablePath()));
+}
+
 TEST_F(Discovery, DongleAccessCodeComesFromTheSettingOrTheDefault) {
     EXPECT_EQ(DongleAccessCode(), kDefaultDongleAccessCode);
     fs::create_directories(ConfigFolder());
