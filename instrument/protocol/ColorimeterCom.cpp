@@ -23,10 +23,18 @@ intptr_t ColorimeterCom::GetHandle() { return PortHandle(); }
 
 int ColorimeterCom::GetPort() { return PortNumber(); }
 
-void ColorimeterCom::CloseDevice() { Close(); }
+void ColorimeterCom::CloseDevice() { ClosePort(); }
+
+// A guard, bytes or answers left from the old link would make the new one busy or
+// hand its first command a stale answer.
+void ColorimeterCom::ClosePort() {
+    Close();
+    ResetLink();
+}
 
 ResultCode ColorimeterCom::OpenDevice(int port) {
     if (PortIsOpen()) return PV_DEVICE_ALREADY_OPEN;
+    ResetLink();
     if (unsigned(port - 1) > 254) return SearchInstrumentPort();
     int reason = 0;
     if (Open(port, reason)) return PV_SUCCESS;
@@ -45,7 +53,7 @@ ResultCode ColorimeterCom::SearchInstrumentPort() {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         MeasureParameters scratch{};
         if (ReadMeasureParameters(&scratch, cmd::kProbeTimeoutMs) == PV_SUCCESS) return PV_SUCCESS;
-        Close();
+        ClosePort();
     }
     return PV_DEVICE_NOT_FOUND;
 }

@@ -3,14 +3,15 @@
 //
 // One command at a time: `expectedCommand` holds the code whose answer is awaited
 // (kIdle when none); a second request meanwhile returns 6 without sending a byte.
-// The receive thread cuts at most one frame per received chunk, queues it, releases
-// the guard when it answers the expected command, and signals the answer event (a
-// condition variable and a flag with auto-reset semantics: frames received before a
-// wait give one signal, surplus frames stay queued for later waits).
+// The receive thread cuts every complete frame of a chunk. A frame that answers the
+// awaited command is queued, releases the guard and signals the answer event (a
+// condition variable and a flag with auto-reset semantics); any other frame (a late
+// answer to a command that timed out, an unknown command) is dropped, so a command
+// never decodes another command's answer and the guard never stays set.
 //
-// A wait that is signalled while the queue is empty (a retry emptied it in between)
-// goes on waiting for the rest of its time limit; when nothing arrives it ends like
-// any other unanswered wait: result 5 and the guard released.
+// Closing and opening the port start the link afresh: guard idle, receive buffer
+// and queue empty. When the device hangs up, the waiting command and every later
+// one return 4 (invalid handle) at once, until the port is closed.
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -21,6 +22,7 @@
 #include "instrument/api/Pelvar.h"
 #include "instrument/protocol/ByteOrder.h"
 #include "instrument/protocol/Commands.h"
+#include "instrument/protocol/Frame.h"
 #include "instrument/transport/ComPort.h"
 
 namespace pelvar {
@@ -92,12 +94,21 @@ public:
 
 private:
     void OnReceive(const uint8_t* bytes, size_t count) override;
+    void OnLineLost() override;
+    // Queues a frame that answers the awaited command; false when it was dropped.
+    // Under queueLock_.
+    bool Deliver(Frame frame);
     // SendCommand and WaitForAnswer; the answer is kept only when asked for.
     ResultCode Exchange(uint8_t command, const Bytes& payload, int timeoutMs, AnswerPtr* answer = nullptr);
     ResultCode ReadMeasureParameters(MeasureParameters* params, int timeoutMs);
     ResultCode SearchInstrumentPort();
-    // Empties buffer, queue and signal before a request is written.
-    void DropStaleAnswers();
+    // Closes the port and forgets everything of the link.
+    void ClosePort();
+    // Guard idle; receive buffer, queue, signal and the hang-up mark cleared.
+    void ResetLink();
+    // Empties buffer, queue and signal and sets the guard before a request is
+    // written; false when the device has hung up.
+    bool StartRequest(uint8_t command);
     ResultCode ReceiveRecords(TransferRequest* request);
     ResultCode ServiceThreeAndFour(uint8_t command, uint16_t first[3], uint16_t second[3], uint16_t* v1, uint16_t* v2,
                                    uint16_t* v3, uint16_t* v4);
@@ -107,6 +118,7 @@ private:
     bool answerSignalled_ = false;          // under queueLock_
     Bytes receiveBuffer_;                   // under queueLock_
     std::deque<AnswerPtr> answerQueue_;     // under queueLock_
+    bool lineLost_ = false;                 // under queueLock_
     std::atomic<int32_t> expectedCommand_{cmd::kIdle};
 };
 

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "instrument/protocol/ColorimeterCom.h"
-#include "instrument/protocol/Frame.h"
 
 namespace pelvar {
 
@@ -23,8 +22,7 @@ void Trace(const char* prefix, const uint8_t* data, size_t size) {
 ResultCode ColorimeterCom::SendCommand(uint8_t command, const Bytes& payload, int index) {
     if (!PortIsOpen()) return PV_INVALID_HANDLE;
     if (expectedCommand_.load() != cmd::kIdle) return PV_DEVICE_BUSY;
-    expectedCommand_ = command;
-    DropStaleAnswers();
+    if (!StartRequest(command)) return PV_INVALID_HANDLE;
     Bytes frame = BuildFrame(command, payload, index);
     Trace(">>", frame.data(), frame.size());
     Write(frame.data(), frame.size());
@@ -36,18 +34,25 @@ ResultCode ColorimeterCom::WaitForAnswer(AnswerPtr& answer, int timeoutMs) {
         std::unique_lock lock(queueLock_);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
-            if (!answerEvent_.wait_until(lock, deadline, [this] { return answerSignalled_; })) {
+            if (!answerEvent_.wait_until(lock, deadline, [this] { return answerSignalled_ || lineLost_; })) {
                 expectedCommand_ = cmd::kIdle;
                 return PV_TIMEOUT;
             }
-            answerSignalled_ = false;  // auto-reset
             answer.reset();
-            if (!answerQueue_.empty()) {
-                answer = std::move(answerQueue_.front());
-                answerQueue_.pop_front();
-                return answer->status != 0 ? PV_COMMAND_FAILED : PV_SUCCESS;
+            if (answerSignalled_) {
+                answerSignalled_ = false;  // auto-reset
+                if (!answerQueue_.empty()) {
+                    answer = std::move(answerQueue_.front());
+                    answerQueue_.pop_front();
+                    return answer->status != 0 ? PV_COMMAND_FAILED : PV_SUCCESS;
+                }
             }
-            // Signalled, but a retry emptied the queue in between: keep waiting.
+            if (lineLost_) {
+                expectedCommand_ = cmd::kIdle;
+                return PV_INVALID_HANDLE;
+            }
+            // The signal is raised only with a queued answer; should the queue be
+            // empty all the same, the wait goes on for the rest of its time.
         }
     } catch (const std::system_error&) {
         DebugOutput("WaitForSingleObject Failed!\n");
@@ -58,24 +63,42 @@ ResultCode ColorimeterCom::WaitForAnswer(AnswerPtr& answer, int timeoutMs) {
 
 void ColorimeterCom::OnReceive(const uint8_t* bytes, size_t count) {
     Trace("<<", bytes, count);
+    bool delivered = false;
     {
         std::lock_guard lock(queueLock_);
         receiveBuffer_.insert(receiveBuffer_.end(), bytes, bytes + count);
-        std::optional<Frame> frame = CutFrame(receiveBuffer_, FrameSource::Instrument);
-        if (!frame) return;
-        if (!IsKnownCommand(frame->command)) DebugOutput("Unknown Command!\n");
-        if (!frame->checksumOk) DebugOutput("Checksum error!\n");
+        // A late answer and the next answer may come in one chunk: cut them all.
+        while (std::optional<Frame> frame = CutFrame(receiveBuffer_, FrameSource::Instrument))
+            delivered = Deliver(std::move(*frame)) || delivered;
+    }
+    if (delivered) answerEvent_.notify_one();
+}
 
-        auto answer = std::make_shared<AckPacket>();
-        answer->command = frame->command;
-        answer->status = frame->status;
-        answer->bytes = std::move(frame->payload);
-        answerQueue_.push_back(std::move(answer));
+bool ColorimeterCom::Deliver(Frame frame) {
+    if (!IsKnownCommand(frame.command)) DebugOutput("Unknown Command!\n");
+    if (!frame.checksumOk) DebugOutput("Checksum error!\n");
+    const int32_t expected = expectedCommand_.load();
+    const bool awaited =
+        frame.command == expected || (expected == cmd::kTransferStart && frame.command == cmd::kTransferData);
+    if (!awaited) {
+        // Handing it over would give the waiting command another command's values.
+        DebugOutput("Unexpected answer dropped!\n");
+        return false;
+    }
+    auto answer = std::make_shared<AckPacket>();
+    answer->command = frame.command;
+    answer->status = frame.status;
+    answer->bytes = std::move(frame.payload);
+    answerQueue_.push_back(std::move(answer));
+    expectedCommand_ = cmd::kIdle;
+    answerSignalled_ = true;
+    return true;
+}
 
-        const int32_t expected = expectedCommand_.load();
-        if (frame->command == expected || (expected == cmd::kTransferStart && frame->command == cmd::kTransferData))
-            expectedCommand_ = cmd::kIdle;
-        answerSignalled_ = true;
+void ColorimeterCom::OnLineLost() {
+    {
+        std::lock_guard lock(queueLock_);
+        lineLost_ = true;
     }
     answerEvent_.notify_one();
 }
@@ -89,14 +112,25 @@ ResultCode ColorimeterCom::Exchange(uint8_t command, const Bytes& payload, int t
     return rc;
 }
 
-// Whatever arrived while no command was outstanding (an answer that came after its
-// command timed out) cannot answer the request about to go out; handing it over
-// would give the caller the previous command's values.
-void ColorimeterCom::DropStaleAnswers() {
+// Bytes or answers left from before (the tail of a late answer) cannot answer the
+// request about to go out.
+bool ColorimeterCom::StartRequest(uint8_t command) {
+    std::lock_guard lock(queueLock_);
+    if (lineLost_) return false;
+    receiveBuffer_.clear();
+    answerQueue_.clear();
+    answerSignalled_ = false;
+    expectedCommand_ = command;
+    return true;
+}
+
+void ColorimeterCom::ResetLink() {
     std::lock_guard lock(queueLock_);
     receiveBuffer_.clear();
     answerQueue_.clear();
     answerSignalled_ = false;
+    lineLost_ = false;
+    expectedCommand_ = cmd::kIdle;
 }
 
 }  // namespace pelvar

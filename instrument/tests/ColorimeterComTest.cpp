@@ -112,15 +112,94 @@ TEST_F(Instrument, SecondCommandWhileWaitingIsBusyAndSendsNothing) {
     EXPECT_EQ(SettledRequests().size(), 1u);
 }
 
-TEST_F(Instrument, AnswerToAnotherCommandWakesTheWaiterAndKeepsTheGuard) {
+TEST_F(Instrument, AnswerToAnotherCommandIsDroppedAndTheWaiterGetsItsOwn) {
+    Start([](const Frame& req) {
+        Bytes foreign = FakeInstrument::Answer(cmd::kGetChromaticParameters, {9, 9});
+        Bytes own = FakeInstrument::Answer(req.command, MeasurePayload(42, 1, 2, 3, 4));
+        return std::vector<Bytes>{foreign, own};
+    });
+    MeasureResult m{};
+    ASSERT_EQ(com_.Measure(&m, 0), PV_SUCCESS);
+    EXPECT_FLOAT_EQ(m.L, 42.f);
+    EXPECT_EQ(com_.ExpectedCommand(), cmd::kIdle);
+}
+
+TEST_F(Instrument, OnlyAForeignAnswerIsATimeoutThatReleasesTheGuard) {
     Start([](const Frame&) { return std::vector<Bytes>{FakeInstrument::Answer(cmd::kGetChromaticParameters, {})}; });
     ASSERT_EQ(com_.SendCommand(cmd::kMeasure, {0}), PV_SUCCESS);
     ColorimeterCom::AnswerPtr answer;
-    ASSERT_EQ(com_.WaitForAnswer(answer, 2000), PV_SUCCESS);
-    EXPECT_EQ(answer->command, cmd::kGetChromaticParameters);
-    EXPECT_EQ(com_.ExpectedCommand(), cmd::kMeasure);
+    EXPECT_EQ(com_.WaitForAnswer(answer, 200), PV_TIMEOUT);
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(com_.ExpectedCommand(), cmd::kIdle);
     MeasureResult m{};
-    EXPECT_EQ(com_.Measure(&m, 0), PV_DEVICE_BUSY);
+    EXPECT_EQ(com_.Measure(&m, 0), PV_TIMEOUT);  // sent, not refused as busy
+    EXPECT_EQ(SettledRequests().size(), 2u);
+}
+
+// The late answer to a measurement that timed out and the answer to the next
+// command arrive in one chunk: both are cut, the late one is dropped.
+TEST_F(Instrument, LateAnswerAndNextAnswerInOneChunk) {
+    std::atomic<int> requests{0};
+    Start([&](const Frame& req) -> std::vector<Bytes> {
+        if (requests++ == 0) return {};
+        if (req.command == cmd::kMeasure)
+            return {FakeInstrument::Answer(req.command, MeasurePayload(60, 1, 2, 3, 4))};
+        Bytes both = FakeInstrument::Answer(cmd::kMeasure, MeasurePayload(11, 12, 13, 14, 15));
+        Bytes own = FakeInstrument::Answer(req.command, {4, 3, 2, 1, 0});
+        both.insert(both.end(), own.begin(), own.end());
+        return {both};
+    });
+    MeasureResult m{};
+    ASSERT_EQ(com_.SendCommand(cmd::kMeasure, {1}), PV_SUCCESS);
+    ColorimeterCom::AnswerPtr answer;
+    ASSERT_EQ(com_.WaitForAnswer(answer, 30), PV_TIMEOUT);
+    MeasureParameters params{};
+    ASSERT_EQ(com_.GetMeasureParameters(&params), PV_SUCCESS);
+    EXPECT_EQ(params.illuminant, 4);
+    EXPECT_EQ(params.specular, 0);
+    EXPECT_EQ(com_.ExpectedCommand(), cmd::kIdle);
+    ASSERT_EQ(com_.Measure(&m, 1), PV_SUCCESS);
+    EXPECT_FLOAT_EQ(m.L, 60.f);
+}
+
+TEST_F(Instrument, ClosingAndOpeningStartTheLinkAfresh) {
+    std::atomic<bool> answering{false};
+    Start([&](const Frame& req) {
+        if (!answering) return std::vector<Bytes>{};
+        return std::vector<Bytes>{FakeInstrument::Answer(req.command, MeasurePayload(25, 0, 0, 0, 0))};
+    });
+    ASSERT_EQ(com_.SendCommand(cmd::kMeasure, {0}), PV_SUCCESS);
+    Bytes half = FakeInstrument::Answer(cmd::kMeasure, MeasurePayload(99, 0, 0, 0, 0));
+    half.resize(12);
+    fake_->Send(half);
+    std::this_thread::sleep_for(50ms);
+    com_.CloseDevice();
+    EXPECT_EQ(com_.ExpectedCommand(), cmd::kIdle);
+    answering = true;
+    ASSERT_EQ(com_.OpenDevice(3), PV_SUCCESS);
+    MeasureResult m{};
+    ASSERT_EQ(com_.Measure(&m, 0), PV_SUCCESS);
+    EXPECT_FLOAT_EQ(m.L, 25.f);
+}
+
+TEST_F(Instrument, HangUpEndsTheWaitAtOnceAndEveryLaterCommand) {
+    Start([](const Frame&) { return std::vector<Bytes>{}; });
+    ASSERT_EQ(com_.SendCommand(cmd::kTransferStart, {}), PV_SUCCESS);
+    std::thread unplug([this] {
+        std::this_thread::sleep_for(100ms);
+        fake_->HangUp();
+    });
+    const auto begin = std::chrono::steady_clock::now();
+    ColorimeterCom::AnswerPtr answer;
+    EXPECT_EQ(com_.WaitForAnswer(answer, 10000), PV_INVALID_HANDLE);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, 5s);
+    unplug.join();
+    EXPECT_EQ(com_.ExpectedCommand(), cmd::kIdle);
+    DeviceInfo info{};
+    EXPECT_EQ(com_.GetDeviceInfo(&info), PV_INVALID_HANDLE);
+    EXPECT_TRUE(com_.IsOpen());  // until the program closes it
+    com_.CloseDevice();
+    EXPECT_EQ(com_.GetDeviceInfo(&info), PV_INVALID_HANDLE);
 }
 
 TEST_F(Instrument, LateAnswerToATimedOutCommandIsNotHandedToTheNextOne) {
@@ -140,19 +219,17 @@ TEST_F(Instrument, LateAnswerToATimedOutCommandIsNotHandedToTheNextOne) {
     EXPECT_EQ(com_.ExpectedCommand(), cmd::kIdle);
 }
 
-TEST_F(Instrument, FramesBeforeAWaitGiveOneSignalAndStayQueuedInOrder) {
-    Start([](const Frame&) { return std::vector<Bytes>{}; });
+TEST_F(Instrument, FramesWhileNothingIsAwaitedAreDropped) {
+    Start([](const Frame& req) { return std::vector<Bytes>{FakeInstrument::Answer(req.command, {3})}; });
     fake_->Send(FakeInstrument::Answer(0xB9, {1}));
     std::this_thread::sleep_for(30ms);
     fake_->Send(FakeInstrument::Answer(0xB9, {2}));
     std::this_thread::sleep_for(30ms);
     ColorimeterCom::AnswerPtr answer;
+    EXPECT_EQ(com_.WaitForAnswer(answer, 30), PV_TIMEOUT);  // no signal
+    ASSERT_EQ(com_.SendCommand(0xB9, {}), PV_SUCCESS);
     ASSERT_EQ(com_.WaitForAnswer(answer, 1000), PV_SUCCESS);
-    EXPECT_EQ(answer->bytes, Bytes{1});
-    EXPECT_EQ(com_.WaitForAnswer(answer, 30), PV_TIMEOUT);  // auto-reset: no second signal
-    fake_->Send(FakeInstrument::Answer(0xB9, {3}));
-    ASSERT_EQ(com_.WaitForAnswer(answer, 1000), PV_SUCCESS);
-    EXPECT_EQ(answer->bytes, Bytes{2});  // the oldest queued answer
+    EXPECT_EQ(answer->bytes, Bytes{3});
 }
 
 TEST_F(Instrument, GarbageSplitChunksAndBadChecksumsStillReachTheCommand) {

@@ -28,6 +28,8 @@ public:
         return requests_;
     }
     void Send(const Bytes& bytes) { pty_.Send(bytes.data(), bytes.size()); }
+    // Pulls the cable: the library's end of the line hangs up.
+    void HangUp() { pty_.HangUp(); }
 
     // An instrument answer frame: status byte for every command but 0xAA.
     static Bytes Answer(uint8_t command, const Bytes& payload, uint8_t status = 0) {

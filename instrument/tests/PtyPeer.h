@@ -32,19 +32,23 @@ public:
         // the library's opens.
         thread_ = std::thread([this] { Run(); });
     }
-    ~PtyPeer() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-        if (master_ >= 0) close(master_);
-        if (slave_ >= 0) close(slave_);
-    }
+    ~PtyPeer() { HangUp(); }
     PtyPeer(const PtyPeer&) = delete;
     PtyPeer& operator=(const PtyPeer&) = delete;
 
     const std::string& Device() const { return device_; }
     void Send(const void* data, size_t size) {
         std::lock_guard lock(writeMutex_);
-        (void)!write(master_, data, size);
+        if (master_ >= 0) (void)!write(master_, data, size);
+    }
+    // Closes both ends held here: whoever has the device open sees a hang-up.
+    void HangUp() {
+        stop_ = true;
+        if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+        std::lock_guard lock(writeMutex_);
+        if (master_ >= 0) close(master_);
+        if (slave_ >= 0) close(slave_);
+        master_ = slave_ = -1;
     }
 
 private:

@@ -76,6 +76,8 @@ ComPort::~ComPort() { Close(); }
 
 void ComPort::OnReceive(const uint8_t*, size_t) {}
 
+void ComPort::OnLineLost() {}
+
 bool ComPort::Open(int port, int& reason) {
     if (uint16_t(port - 1) > 253) {
         reason = kNoSuchPort;
@@ -170,6 +172,7 @@ void ComPort::ReadComThread::Run(int fd, int wakeFd) {
             // The device went away (or the other end of a pseudo-terminal closed):
             // wait only for the stop request from now on.
             fds[0].fd = -1;
+            owner_.OnLineLost();
         }
     }
 }

@@ -46,6 +46,9 @@ public:
 protected:
     // Called on the receive thread for every chunk read.
     virtual void OnReceive(const uint8_t* bytes, size_t count);
+    // Called once on the receive thread when the device hangs up (unplugged, or the
+    // far end of a pseudo-terminal closed); nothing more will be read until Close.
+    virtual void OnLineLost();
     void StopThread();
 
 private:
