@@ -40,7 +40,7 @@ struct CutCase {
 
 class CutFrameCases : public ::testing::TestWithParam<CutCase> {};
 
-TEST_P(CutFrameCases, CutsAsSpecified) {
+TEST_P(CutFrameCases, GivesTheFirstCompleteFrameAndKeepsTheRest) {
     const CutCase& c = GetParam();
     Bytes buffer = c.input;
     auto frame = CutFrame(buffer);
