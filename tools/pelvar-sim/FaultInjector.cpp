@@ -4,14 +4,18 @@
 
 namespace pelvarsim {
 
-bool FaultInjector::Drop(uint8_t command) {
-    auto it = Find(options_.drop, command);
-    if (it == options_.drop.end()) return false;
-    int& done = dropped_[it->first];
-    if (it->second != 0 && done >= it->second) return false;
-    ++done;
+bool FaultInjector::Take(const std::map<int, int>& map, std::map<int, int>& done, uint8_t command) {
+    auto it = Find(map, command);
+    if (it == map.end()) return false;
+    int& count = done[it->first];
+    if (it->second != 0 && count >= it->second) return false;
+    ++count;
     return true;
 }
+
+bool FaultInjector::Drop(uint8_t command) { return Take(options_.drop, dropped_, command); }
+
+bool FaultInjector::HoldBack(uint8_t command) { return Take(options_.lateAnswer, heldBack_, command); }
 
 std::optional<uint8_t> FaultInjector::Status(uint8_t command) const {
     auto it = Find(options_.status, command);

@@ -14,6 +14,9 @@ public:
 
     // True when this answer is to be swallowed (counts the drops).
     bool Drop(uint8_t command);
+    // True when this answer is to be held back until the next one (counts them).
+    bool HoldBack(uint8_t command);
+    int UnplugAfterDataFrames() const { return options_.unplugAfterDataFrames; }
     std::optional<uint8_t> Status(uint8_t command) const;
     int DelayMs(uint8_t command) const;
     bool Corrupt(uint8_t command) const;
@@ -28,8 +31,12 @@ private:
         return it != map.end() ? it : map.find(kAllCommands);
     }
 
+    // Counts a use of the CMD[:N] fault in map; false once its N uses are spent.
+    static bool Take(const std::map<int, int>& map, std::map<int, int>& done, uint8_t command);
+
     FaultOptions options_;
     std::map<int, int> dropped_;
+    std::map<int, int> heldBack_;
 };
 
 }  // namespace pelvarsim

@@ -24,6 +24,9 @@ public:
     long Read(uint8_t* buffer, size_t size);
     // Writes all bytes; false when the line is gone.
     bool Write(const uint8_t* bytes, size_t size);
+    // Closes both ends: the program on the device sees a hang-up, as when the cable
+    // is pulled. The device path stays known.
+    void Close();
 
 private:
     int master_ = -1;

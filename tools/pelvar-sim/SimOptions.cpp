@@ -58,6 +58,21 @@ bool SetInt(int& field, const std::string& text, long low, long high) {
     return true;
 }
 
+// CMD or CMD:N (only the first N answers to CMD; 0 in the map means every one).
+bool SetCommandTimes(std::map<int, int>& map, const std::string& text) {
+    auto colon = text.find(':');
+    auto command = ParseCommand(text.substr(0, colon));
+    long times = 0;
+    if (colon != std::string::npos) {
+        auto n = ParseNumber(text.substr(colon + 1));
+        if (!n || *n <= 0) return false;
+        times = *n;
+    }
+    if (!command) return false;
+    map[*command] = static_cast<int>(times);
+    return true;
+}
+
 const std::map<std::string, Handler>& ValueOptions() {
     static const std::map<std::string, Handler> handlers = {
         {"--com", [](SimOptions& o, const std::string& v) { return SetInt(o.com, v, 1, 254); }},
@@ -75,19 +90,10 @@ const std::map<std::string, Handler>& ValueOptions() {
              o.seed = static_cast<uint32_t>(*n);
              return true;
          }},
-        {"--drop", [](SimOptions& o, const std::string& v) {
-             // CMD or CMD:N (swallow only the first N answers).
-             auto colon = v.find(':');
-             auto command = ParseCommand(v.substr(0, colon));
-             long times = 0;
-             if (colon != std::string::npos) {
-                 auto n = ParseNumber(v.substr(colon + 1));
-                 if (!n || *n <= 0) return false;
-                 times = *n;
-             }
-             if (!command) return false;
-             o.faults.drop[*command] = static_cast<int>(times);
-             return true;
+        {"--drop", [](SimOptions& o, const std::string& v) { return SetCommandTimes(o.faults.drop, v); }},
+        {"--late-answer", [](SimOptions& o, const std::string& v) { return SetCommandTimes(o.faults.lateAnswer, v); }},
+        {"--unplug-after-data-frames", [](SimOptions& o, const std::string& v) {
+             return SetInt(o.faults.unplugAfterDataFrames, v, 1, 65535);
          }},
         {"--status", [](SimOptions& o, const std::string& v) {
              auto cv = ParseCommandValue(v);
@@ -161,6 +167,15 @@ Faults (CMD is a hexadecimal command code such as A1, or "all"):
   --garbage               send noise bytes before every frame
   --false-start           send a frame start with an impossible length before every frame
   --split N               write answers in chunks of N bytes
+  --late-answer CMD[:N]   hold back the answer to CMD (or only to its first N requests)
+                          and write it together with the next answer, in one write:
+                          the late answer to a command the library gave up on
+  --unplug-after-data-frames N
+                          pull the cable in a record transfer: right after writing the
+                          N-th data frame (0xAA, counted over the run) the port leaves
+                          the port table and the pseudo-terminal closes, as on exit;
+                          prints "unplugged COMn" and exits. Starting pelvar-sim again
+                          on the same COM (with the same --state) plugs it in again
 BLE dongle:
   --dongle                answer the module's AT commands first, then the instrument frames
   --slave NAME,ADDR,RSSI  an instrument in range (repeatable; default two)
@@ -170,7 +185,8 @@ BLE dongle:
 Other:
   --log FILE              append every request, answer and AT line to FILE
   --state FILE            keep parameters, calibration and stored records in FILE
-                          (read at start when present; --standards/--samples then unused)
+                          (read at start when present; --standards/--samples then unused;
+                          written at start when absent)
   --help
 )";
 }

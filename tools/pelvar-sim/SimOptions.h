@@ -28,6 +28,10 @@ struct FaultOptions {
     bool garbage = false;      // noise bytes before every frame
     bool falseStart = false;   // a frame start with an impossible length before every frame
     int splitBytes = 0;        // write answers in chunks of this size (0 = whole)
+    // Command -> how many answers to hold back (0 = every one); a held-back answer
+    // is written together with the next answer, in one write.
+    std::map<int, int> lateAnswer;
+    int unplugAfterDataFrames = 0;  // pull the cable after this many data frames (0 = never)
 };
 
 struct SimOptions {

@@ -1,6 +1,7 @@
 #include "SimServer.h"
 
 #include <chrono>
+#include <filesystem>
 #include <poll.h>
 #include <thread>
 
@@ -29,7 +30,14 @@ void Sleep(int ms) {
 SimServer::SimServer(const SimOptions& options, InstrumentModel& model, PseudoTerminal& line,
                      FILE* log)
     : model_(model), line_(line), log_(log), faults_(options.faults), statePath_(options.stateFile) {
-    if (!statePath_.empty()) savedState_ = FormatState(model_.State());
+    // A new state file holds the generated records from the start, so that they
+    // are there again whenever the instrument comes back.
+    if (!statePath_.empty()) {
+        if (std::filesystem::exists(statePath_))
+            savedState_ = FormatState(model_.State());
+        else
+            SaveState();
+    }
     if (options.dongle) {
         std::string code =
             options.accessCode.empty() ? pelvar::kDefaultDongleAccessCode : options.accessCode;
@@ -49,21 +57,21 @@ void SimServer::SaveState() {
         std::fprintf(stderr, "pelvar-sim: cannot write %s\n", statePath_.c_str());
 }
 
-bool SimServer::Run(int stopFd) {
+SimServer::End SimServer::Run(int stopFd) {
     pollfd fds[2] = {{line_.MasterFd(), POLLIN, 0}, {stopFd, POLLIN, 0}};
     uint8_t buffer[4096];
-    while (!failed_) {
+    while (!failed_ && !unplugged_) {
         if (poll(fds, 2, -1) < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return End::LineFailed;
         }
-        if (fds[1].revents) return true;
-        if (fds[0].revents & (POLLERR | POLLNVAL)) return false;
+        if (fds[1].revents) return End::Stopped;
+        if (fds[0].revents & (POLLERR | POLLNVAL)) return End::LineFailed;
         long n = line_.Read(buffer, sizeof buffer);
-        if (n < 0) return false;
+        if (n < 0) return End::LineFailed;
         if (n > 0) OnBytes(buffer, size_t(n));
     }
-    return false;
+    return unplugged_ ? End::Unplugged : End::LineFailed;
 }
 
 void SimServer::OnBytes(const uint8_t* bytes, size_t size) {
@@ -81,7 +89,9 @@ void SimServer::OnBytes(const uint8_t* bytes, size_t size) {
         }
     }
     received_.insert(received_.end(), bytes, bytes + size);
-    while (auto frame = pelvar::CutFrame(received_, pelvar::FrameSource::Host)) {
+    while (!unplugged_) {
+        auto frame = pelvar::CutFrame(received_, pelvar::FrameSource::Host);
+        if (!frame) break;
         Log("rx", frame->command, frame->payload, frame->checksumOk);
         // The instrument ignores a request it cannot trust.
         if (frame->checksumOk) Serve(Request{frame->command, std::move(frame->payload)});
@@ -125,13 +135,30 @@ void SimServer::Send(const Answer& answer, uint8_t request) {
     if (faults_.FalseStart()) frame.insert(frame.begin(), kFalseStart.begin(), kFalseStart.end());
     if (faults_.Garbage()) frame.insert(frame.begin(), kGarbage.begin(), kGarbage.end());
     Sleep(faults_.DelayMs(request));
-    if (log_) {
-        if (answer.status >= 0)
-            std::fprintf(log_, "tx %02X status %d\n", answer.command, answer.status);
-        else
-            std::fprintf(log_, "tx %02X\n", answer.command);
+    if (faults_.HoldBack(request)) {
+        if (log_) std::fprintf(log_, "held %02X\n", answer.command);
+        heldBack_.push_back({answer, std::move(frame)});
+        return;
     }
-    Write(frame);
+    // Late answers go first, in the same write as this one.
+    Bytes out;
+    for (HeldAnswer& held : heldBack_) {
+        LogAnswer(held.answer, " late");
+        out.insert(out.end(), held.frame.begin(), held.frame.end());
+    }
+    heldBack_.clear();
+    LogAnswer(answer, "");
+    out.insert(out.end(), frame.begin(), frame.end());
+    Write(out);
+    if (answer.command == 0xAA && ++dataFramesSent_ == faults_.UnplugAfterDataFrames()) unplugged_ = true;
+}
+
+void SimServer::LogAnswer(const Answer& answer, const char* note) {
+    if (!log_) return;
+    if (answer.status >= 0)
+        std::fprintf(log_, "tx %02X status %d%s\n", answer.command, answer.status, note);
+    else
+        std::fprintf(log_, "tx %02X%s\n", answer.command, note);
 }
 
 void SimServer::Write(const Bytes& bytes) {

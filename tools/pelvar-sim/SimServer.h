@@ -4,6 +4,7 @@
 // answers with the requested faults.
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "DongleModule.h"
 #include "FaultInjector.h"
@@ -18,9 +19,11 @@ public:
     SimServer(const SimOptions& options, InstrumentModel& model, PseudoTerminal& line, FILE* log);
     ~SimServer();
 
-    // Serves until stopFd becomes readable (the signal descriptor); false when the
-    // line failed.
-    bool Run(int stopFd);
+    enum class End { Stopped, LineFailed, Unplugged };
+
+    // Serves until stopFd becomes readable (the signal descriptor), the line fails or
+    // the cable is to be pulled.
+    End Run(int stopFd);
 
 private:
     void OnBytes(const uint8_t* bytes, size_t size);
@@ -28,6 +31,7 @@ private:
     void Serve(const Request& request);
     void Send(const Answer& answer, uint8_t request);
     void Write(const Bytes& bytes);
+    void LogAnswer(const Answer& answer, const char* note);
     void Log(const char* what, uint8_t command, const Bytes& payload, bool checksumOk);
     void SaveState();
 
@@ -38,6 +42,13 @@ private:
     std::optional<DongleModule> dongle_;
     Bytes received_;
     bool failed_ = false;
+    bool unplugged_ = false;
+    int dataFramesSent_ = 0;
+    struct HeldAnswer {
+        Answer answer;
+        Bytes frame;
+    };
+    std::vector<HeldAnswer> heldBack_;  // answers that come late, written before the next one
     std::string statePath_;
     std::string savedState_;
 };

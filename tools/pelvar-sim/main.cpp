@@ -94,8 +94,13 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     SimServer server(options, model, line, log.get());
-    bool clean = server.Run(stopFd);
+    const SimServer::End end = server.Run(stopFd);
+    if (end == SimServer::End::Unplugged) {
+        line.Close();  // first the cable, then the port
+        std::printf("unplugged COM%d\n", options.com);
+        std::fflush(stdout);
+    }
     pelvar::UnregisterPort(options.com, line.DevicePath());
-    if (!clean) std::fprintf(stderr, "pelvar-sim: the line failed\n");
-    return clean ? 0 : 1;
+    if (end == SimServer::End::LineFailed) std::fprintf(stderr, "pelvar-sim: the line failed\n");
+    return end == SimServer::End::LineFailed ? 1 : 0;
 }

@@ -65,6 +65,19 @@ TEST_F(BleTest, GivenPortAndAddressSkipTheScan) {
     PV_CloseDevice(handle);
 }
 
+TEST_F(BleTest, PortNameInAnyCaseNamesTheComPort) {
+    SimProcess& sim = StartDongle();
+    PelvarPtr p(Pelvar::Create());
+    ASSERT_EQ(p->OpenDeviceByBleDongle(u"com6", u"C0A8F1000001"), PV_SUCCESS);
+    EXPECT_EQ(p->GetPort(), kDongleCom);
+    EXPECT_EQ(sim.Count("connected C0A8F1000001"), 1);
+    p->CloseDevice();
+    ASSERT_EQ(p->OpenDeviceByBleDongle(u"Com6", u"C0A8F1000002"), PV_SUCCESS);
+    DeviceInfo info{};
+    ASSERT_EQ(p->GetDeviceInfo(&info), PV_SUCCESS);
+    EXPECT_STREQ(info.model, "Near Unit");
+}
+
 TEST_F(BleTest, AccessCodeComesFromTheLibrarySettings) {
     const std::string code = "00112233445566778899AABBCCDDEEFF";
     SimProcess& sim = StartDongle({"--access-code", code});

@@ -89,6 +89,37 @@ TEST_F(FaultsTest, SecondCommandWhileOneIsOutstandingIsBusyAndSendsNothing) {
     EXPECT_EQ(requests[1], "rx A1 ");
 }
 
+// The answer to a measurement comes only after the library gave up on it, in one
+// write with the answer to the next command: that command still gets its own
+// values, and the link is never left busy.
+TEST_F(FaultsTest, LateAnswerArrivingWithTheNextAnswerIsDropped) {
+    SimProcess& sim = StartSim(kCom, {"--late-answer", "A6:1"});
+    PelvarPtr p = Open(kCom);
+    MeasureParameters chosen{3, 4, 5, 2, 1};
+    ASSERT_EQ(p->SetMeasureParameters(&chosen), PV_SUCCESS);
+    MeasureResult m{};
+    auto begin = Clock::now();
+    EXPECT_EQ(p->Measure(&m, 1), PV_TIMEOUT);
+    EXPECT_GE(Clock::now() - begin, std::chrono::milliseconds(10000));
+
+    MeasureParameters params{};
+    ASSERT_EQ(p->GetMeasureParameters(&params), PV_SUCCESS);
+    EXPECT_EQ(std::memcmp(&params, &chosen, sizeof params), 0);
+    EXPECT_EQ(sim.Count("tx A6 status 0 late"), 1);
+    ASSERT_EQ(p->Measure(&m, 1), PV_SUCCESS);
+    EXPECT_GT(m.L, 0.0f);
+    DeviceInfo info{};
+    ASSERT_EQ(p->GetDeviceInfo(&info), PV_SUCCESS);
+    EXPECT_EQ(info.storedSamples, 2);  // the instrument did measure twice
+
+    // Closing and a port search find the instrument again.
+    p->CloseDevice();
+    ASSERT_EQ(p->OpenDevice(0), PV_SUCCESS);
+    EXPECT_EQ(p->GetPort(), kCom);
+    ASSERT_EQ(p->GetMeasureParameters(&params), PV_SUCCESS);
+    EXPECT_EQ(params.aperture, 2);
+}
+
 struct LineFault {
     const char* name;
     std::vector<std::string> args;

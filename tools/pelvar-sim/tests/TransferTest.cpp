@@ -1,10 +1,12 @@
 // Record transfer through the Pelvar interface: range query, data frames of 20
 // records with acknowledgements, ranges the instrument does not hold; also with
 // the line faults the simulator can inject.
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "SimTest.h"
+#include "instrument/transport/PortTable.h"
 
 namespace simtest {
 namespace {
@@ -107,6 +109,33 @@ TEST_F(TransferArgumentsTest, SamplesOfAStandardAndRejectedRequests) {
         EXPECT_EQ(p->TransferData(&bad), PV_INVALID_PARAMETERS);
     EXPECT_EQ(p->TransferData(nullptr), PV_INVALID_PARAMETERS);
     EXPECT_EQ(sim.Count("rx"), before);
+}
+
+// The cable is pulled after the second of three data frames: the transfer ends at
+// once with an error, and plugging the instrument in again makes it work.
+TEST_F(TransferArgumentsTest, UnplugMidTransferFailsAtOnceAndPluggingInAgainWorks) {
+    const std::string state = folder_ + "/instrument.state";
+    SimProcess& sim = StartSim(kCom, {"--standards", "60", "--state", state, "--unplug-after-data-frames", "2"});
+    PelvarPtr p = Open(kCom);
+    std::vector<InstrumentRecord> records(60);
+    TransferRequest request{0, 0, 0, 1, 60, records.data()};
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_EQ(p->TransferData(&request), PV_INVALID_HANDLE);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+    EXPECT_EQ(records[19].number, 20);  // the first frame was in
+    EXPECT_EQ(sim.Stop(), 0);
+    EXPECT_EQ(sim.Count("tx AA"), 2);
+    EXPECT_TRUE(pelvar::ReadPortTable().empty());
+    MeasureParameters params{};
+    EXPECT_EQ(p->GetMeasureParameters(&params), PV_INVALID_HANDLE);
+
+    StartSim(kCom, {"--state", state});
+    p->CloseDevice();
+    ASSERT_EQ(p->OpenDevice(0), PV_SUCCESS);  // the port search finds it again
+    EXPECT_EQ(p->GetPort(), kCom);
+    records.assign(60, InstrumentRecord{});
+    ASSERT_EQ(p->TransferData(&request), PV_SUCCESS);
+    for (uint16_t i = 0; i < 60; ++i) EXPECT_EQ(records[i].number, i + 1) << "record " << i;
 }
 
 }  // namespace
