@@ -7,6 +7,8 @@
 #include "app/i18n/TrFormat.h"
 #include "instrument/api/PelvarExports.h"
 #include "platform/IniFile.h"
+#include "platform/PortName.h"
+#include "platform/Utf16.h"
 
 namespace {
 
@@ -150,14 +152,14 @@ ResultCode ConnectionManager::ConnectBle(const std::string& portName, const std:
     const int n = ComNumberOfPortName(portName);
     std::vector<std::string> candidates = {portName};
     if (n >= 10) {
-        std::string other = HasDevicePrefix(portName) ? ComName(n) : PortDeviceName(n);
+        std::string other = platform::HasDevicePrefix(portName) ? ComName(n) : PortDeviceName(n);
         if (!EqualNoCase(other, portName)) candidates.push_back(other);
     }
 
-    const std::u16string wideAddress = Utf8ToUtf16(address);
+    const std::u16string wideAddress = platform::Utf8ToUtf16(address);
     ResultCode result = PV_DEVICE_NOT_FOUND;
     for (const std::string& candidate : candidates) {
-        result = p->OpenDeviceByBleDongle(Utf8ToUtf16(candidate).c_str(), wideAddress.c_str());
+        result = p->OpenDeviceByBleDongle(platform::Utf8ToUtf16(candidate).c_str(), wideAddress.c_str());
         if (result == PV_SUCCESS) {
             WriteMode(Ble);
             if (n > 0) {
@@ -211,7 +213,7 @@ bool ConnectionManager::OnPortRemoved(const std::string& portName)
 {
     Pelvar* p = instrument_();
     if (!p || !p->IsOpen()) return false;
-    if (!EqualNoCase(ComName(p->GetPort()), WithoutDevicePrefix(portName))) return false;
+    if (!EqualNoCase(ComName(p->GetPort()), platform::WithoutDevicePrefix(portName))) return false;
     p->CloseDevice();
     // Another instrument may still be attached.
     if (scanDepth_ == 0 && autoConnect_ && mode_ == Usb) AutoConnectUsb();
@@ -229,11 +231,12 @@ ConnectionManager::ScanOutcome ConnectionManager::ScanBleDevices(int port)
     auto tryAll = [&] {
         for (const std::string& name : names) {
             BleSlaveInfo* block = nullptr;
-            out.result = scan_(Utf8ToUtf16(name).c_str(), &block);
+            out.result = scan_(platform::Utf8ToUtf16(name).c_str(), &block);
             if (out.result != PV_SUCCESS) continue;
             out.portName = name;
             for (const BleSlaveInfo* s = block; s && (s->name[0] || s->address[0] || s->rssi); ++s)
-                out.slaves.push_back({Utf16ToUtf8(Terminated(s->name, 16)), Utf16ToUtf8(Terminated(s->address, 16)),
+                out.slaves.push_back({platform::Utf16ToUtf8(Terminated(s->name, 16)),
+                                      platform::Utf16ToUtf8(Terminated(s->address, 16)),
                                       s->rssi});
             if (block) free_(block);
             return true;

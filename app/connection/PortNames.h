@@ -8,13 +8,6 @@
 std::string PortDeviceName(int port);
 // "COM%d".
 std::string ComName(int port);
-// The name without a leading "\\.\" (any case).
-std::string_view WithoutDevicePrefix(std::string_view name);
-bool HasDevicePrefix(std::string_view name);
 // The number after "COM" (any case) once the prefix is skipped; 0 for other names.
 int ComNumberOfPortName(std::string_view name);
 bool EqualNoCase(std::string_view a, std::string_view b);
-
-// Wide texts of the instrument library are UTF-16.
-std::u16string Utf8ToUtf16(std::string_view text);
-std::string Utf16ToUtf8(std::u16string_view text);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "instrument/transport/BleDongle.h"
-#include "instrument/transport/Utf16.h"
+#include "platform/Utf16.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ struct Scratch {
 };
 
 void CopyCut(char16_t (&field)[16], const std::string& text) {
-    std::u16string wide = pelvar::Utf8ToUtf16(text);
+    std::u16string wide = platform::Utf8ToUtf16(text);
     size_t n = std::min<size_t>(wide.size(), 15);
     std::memcpy(field, wide.data(), n * sizeof(char16_t));
     field[n] = 0;
@@ -123,7 +123,7 @@ ResultCode PV_ScanBleSlaves(const char16_t* donglePort, BleSlaveInfo** slaves) {
     if (!donglePort || !slaves || !*donglePort) return PV_INVALID_PARAMETERS;
     *slaves = nullptr;
     auto dongle = pelvar::MakeDongleInterface();
-    if (!dongle.Open(pelvar::Utf16ToUtf8(donglePort)) || !dongle.Initialise()) return PV_OPEN_DEVICE_FAILED;
+    if (!dongle.Open(platform::Utf16ToUtf8(donglePort)) || !dongle.Initialise()) return PV_OPEN_DEVICE_FAILED;
     pelvar::BleSlaves found = dongle.Scan();
     if (found.empty()) return PV_SUCCESS;
     auto* block = static_cast<BleSlaveInfo*>(std::calloc(found.size() + 1, sizeof(BleSlaveInfo)));

@@ -6,7 +6,8 @@
 #include "instrument/protocol/ColorimeterCom.h"
 #include "instrument/transport/BleDongle.h"
 #include "instrument/transport/PortDiscovery.h"
-#include "instrument/transport/Utf16.h"
+#include "platform/PortName.h"
+#include "platform/Utf16.h"
 
 namespace pelvar {
 namespace {
@@ -18,8 +19,8 @@ constexpr auto kAfterOpen = std::chrono::milliseconds(100);
 
 ResultCode ColorimeterCom::OpenDeviceByBleDongle(const char16_t* donglePort, const char16_t* address) {
     if (PortIsOpen()) return PV_DEVICE_ALREADY_OPEN;
-    std::string portName = Utf16ToUtf8(WideView(donglePort));
-    std::string bleAddress = Utf16ToUtf8(WideView(address));
+    std::string portName = platform::Utf16ToUtf8(platform::WideView(donglePort));
+    std::string bleAddress = platform::Utf16ToUtf8(platform::WideView(address));
     Kestrin::EhMc17AtInterface dongle = MakeDongleInterface();
 
     if (portName.empty()) {
@@ -44,7 +45,8 @@ ResultCode ColorimeterCom::OpenDeviceByBleDongle(const char16_t* donglePort, con
     }
     if (!dongle.Connect(bleAddress)) return PV_OPEN_DEVICE_FAILED;
 
-    const int port = ComNumberOfName(portName);
+    // Only the plain form counts here; "\\.\COM12" gives 0, and the caller retries "COM12".
+    const int port = platform::ComNumberOfName(portName).value_or(0);
     dongle.Close();
     if (port < 1 || port > 255) return PV_OPEN_DEVICE_FAILED;
     std::this_thread::sleep_for(kLinkSettle);

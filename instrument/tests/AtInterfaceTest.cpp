@@ -71,20 +71,17 @@ TEST(BleDongle, StrongestSignalWinsAndTheFirstOfEqualOnes) {
     EXPECT_FALSE(StrongestSlave({}));
 }
 
-TEST(BleDongle, ComNumberOfName) {
-    EXPECT_EQ(ComNumberOfName("COM7"), 7);
-    EXPECT_EQ(ComNumberOfName("com12"), 12);
-    EXPECT_EQ(ComNumberOfName("\\\\.\\COM12"), 0);
-    EXPECT_EQ(ComNumberOfName("/dev/ttyUSB0"), 0);
-}
-
 TEST(AtPortNames, ComNamesAreLookedUpAndOtherNamesUsedAsPaths) {
     test::TempConfig env;
     test::FakeDongle dongle({});
     ASSERT_TRUE(RegisterPort({7, dongle.Device(), "USB-SERIAL CH340"}));
     EXPECT_EQ(AtPortDevicePath("COM7"), dongle.Device());
     EXPECT_EQ(AtPortDevicePath("\\\\.\\COM7"), dongle.Device());
+    // The case of a COM name does not matter; it never becomes a file path.
+    EXPECT_EQ(AtPortDevicePath("com7"), dongle.Device());
+    EXPECT_EQ(AtPortDevicePath("\\\\.\\Com7"), dongle.Device());
     EXPECT_EQ(AtPortDevicePath("COM8"), "");
+    EXPECT_EQ(AtPortDevicePath("com0"), "");
     EXPECT_EQ(AtPortDevicePath("/dev/ttyUSB3"), "/dev/ttyUSB3");
 }
 

@@ -6,20 +6,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <regex>
 
 #include "instrument/transport/ComPort.h"
 #include "instrument/transport/PortDiscovery.h"
+#include "platform/PortName.h"
 
 namespace pelvar {
 
 std::string AtPortDevicePath(const std::string& name) {
-    static const std::regex kComName(R"((?:\\\\\.\\)?COM(\d+))");
-    std::smatch m;
-    if (std::regex_match(name, m, kComName)) {
-        int n = std::stoi(m[1].str().substr(0, 4));
-        return DevicePathOfCom(n);
-    }
+    // A COM name is never taken for a file path, whatever its case.
+    if (auto n = platform::ComNumberOfName(platform::WithoutDevicePrefix(name))) return DevicePathOfCom(*n);
     return name;
 }
 

@@ -13,7 +13,5 @@ using BleSlaves = std::vector<Kestrin::EhMc17AtInterface::SlavePtr>;
 Kestrin::EhMc17AtInterface MakeDongleInterface();
 // The device with the strongest signal, the first of equal ones; null when empty.
 Kestrin::EhMc17AtInterface::SlavePtr StrongestSlave(const BleSlaves& slaves);
-// COM number of a name starting with "COM" (case ignored), else 0.
-int ComNumberOfName(const std::string& name);
 
 }  // namespace pelvar

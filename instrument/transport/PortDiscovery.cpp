@@ -13,6 +13,7 @@
 #include "instrument/transport/ConfigPaths.h"
 #include "instrument/transport/TextCase.h"
 #include "instrument/transport/PortTable.h"
+#include "platform/PortName.h"
 
 namespace fs = std::filesystem;
 
@@ -173,11 +174,10 @@ std::vector<int> ListPortsByPrefix(const std::vector<SerialPortInfo>& ports, std
         if (!StartsWithNoCase(name, prefix)) continue;
         auto range = boost::algorithm::ifind_first(name, "(COM");
         if (range.empty()) continue;
-        size_t at = size_t(range.end() - name.begin());
-        size_t end = at;
+        const size_t at = size_t(range.begin() - name.begin()) + 1;
+        size_t end = size_t(range.end() - name.begin());
         while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end]))) ++end;
-        if (end == at || end - at > 4) continue;
-        int n = std::atoi(name.substr(at, end - at).c_str());
+        const int n = platform::ComNumberOfName(std::string_view(name).substr(at, end - at)).value_or(0);
         if (n >= 1 && n <= 254) numbers.push_back(n);
     }
     return numbers;

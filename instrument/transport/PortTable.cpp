@@ -4,10 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <charconv>
-
-#include "instrument/transport/TextCase.h"
 #include "platform/IniFile.h"
+#include "platform/PortName.h"
 
 namespace pelvar {
 namespace {
@@ -30,10 +28,7 @@ private:
 };
 
 int ComNumberOfSection(const std::string& name) {
-    if (name.size() < 4 || !EqualNoCase(name.substr(0, 3), "COM")) return 0;
-    int n = 0;
-    auto [end, ec] = std::from_chars(name.data() + 3, name.data() + name.size(), n);
-    if (ec != std::errc() || end != name.data() + name.size()) return 0;
+    const int n = platform::ComNumberOfName(name).value_or(0);
     return n >= 1 && n <= 254 ? n : 0;
 }
 

@@ -9,6 +9,7 @@
 #include "app/connection/PortNames.h"
 #include "app/connection/ResultCodeText.h"
 #include "platform/IniFile.h"
+#include "platform/PortName.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ BleSlaveInfo* MakeBlock(const std::vector<ConnectionManager::BleSlave>& slaves)
 {
     auto* block = static_cast<BleSlaveInfo*>(std::calloc(slaves.size() + 1, sizeof(BleSlaveInfo)));
     for (std::size_t i = 0; i < slaves.size(); ++i) {
-        const std::u16string name = Utf8ToUtf16(slaves[i].name), address = Utf8ToUtf16(slaves[i].address);
+        const std::u16string name = platform::Utf8ToUtf16(slaves[i].name);
+        const std::u16string address = platform::Utf8ToUtf16(slaves[i].address);
         std::copy(name.begin(), name.end(), block[i].name);
         std::copy(address.begin(), address.end(), block[i].address);
         block[i].rssi = slaves[i].rssi;
@@ -39,7 +41,7 @@ protected:
 
     ResultCode Scan(const char16_t* port, BleSlaveInfo** out)
     {
-        const std::string name = Utf16ToUtf8(port);
+        const std::string name = platform::Utf16ToUtf8(port);
         scannedNames.push_back(name);
         auto found = scanResults.find(name);
         const ResultCode rc = found == scanResults.end() ? PV_OPEN_DEVICE_FAILED : found->second;
@@ -105,19 +107,9 @@ TEST(PortNames, DeviceNameAndNumberBothWays)
         EXPECT_EQ(ComNumberOfPortName(name), n);
     }
     const std::pair<const char*, int> parsed[] = {{"com7", 7}, {"\\\\.\\com12", 12}, {"COM", 0}, {"COMX", 0},
-                                                  {"/dev/ttyUSB0", 0}, {"\\\\.\\", 0}, {"COM12abc", 12}};
+                                                  {"/dev/ttyUSB0", 0}, {"\\\\.\\", 0}, {"COM12abc", 0}};
     for (const auto& [name, n] : parsed) EXPECT_EQ(ComNumberOfPortName(name), n) << name;
-    EXPECT_EQ(WithoutDevicePrefix("\\\\.\\COM3"), "COM3");
-}
-
-TEST(PortNames, Utf16RoundTrip)
-{
-    const std::string text = "Gerät 色度计 \xF0\x9F\x8E\xA8";
-    EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(text)), text);
-    EXPECT_EQ(Utf8ToUtf16("\xFF" "A"), u"\uFFFDA");
-    EXPECT_EQ(Utf8ToUtf16("A\xE2\x82"), u"A\uFFFD\uFFFD");
-    EXPECT_EQ(Utf16ToUtf8(u"x\xD83D"), "x\uFFFD");
-    EXPECT_EQ(Utf16ToUtf8(u"\xDC00y"), "\uFFFDy");
+    EXPECT_EQ(platform::WithoutDevicePrefix("\\\\.\\COM3"), "COM3");
 }
 
 TEST_F(ConnectionManagerTest, SettingsDefaultsAndModeWords)

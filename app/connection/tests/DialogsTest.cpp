@@ -34,7 +34,7 @@ protected:
 
     ResultCode Scan(const char16_t* port, BleSlaveInfo** out)
     {
-        const std::string name = Utf16ToUtf8(port);
+        const std::string name = platform::Utf16ToUtf8(port);
         scanned.push_back(name);
         if (fake.open && ComNumberOfPortName(name) == fake.port) return PV_OPEN_DEVICE_FAILED;
         if (!dongleAnswers) return PV_OPEN_DEVICE_FAILED;
@@ -42,7 +42,8 @@ protected:
         if (inRange.empty()) return PV_SUCCESS;
         *out = static_cast<BleSlaveInfo*>(std::calloc(inRange.size() + 1, sizeof(BleSlaveInfo)));
         for (std::size_t i = 0; i < inRange.size(); ++i) {
-            const std::u16string n = Utf8ToUtf16(inRange[i].name), a = Utf8ToUtf16(inRange[i].address);
+            const std::u16string n = platform::Utf8ToUtf16(inRange[i].name);
+            const std::u16string a = platform::Utf8ToUtf16(inRange[i].address);
             std::copy(n.begin(), n.end(), (*out)[i].name);
             std::copy(a.begin(), a.end(), (*out)[i].address);
             (*out)[i].rssi = inRange[i].rssi;

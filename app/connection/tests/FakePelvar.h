@@ -9,6 +9,7 @@
 
 #include "app/connection/PortNames.h"
 #include "instrument/api/Pelvar.h"
+#include "platform/Utf16.h"
 
 class FakePelvar : public Pelvar {
 public:
@@ -52,7 +53,7 @@ public:
     }
     ResultCode OpenDeviceByBleDongle(const char16_t* name, const char16_t* address) override
     {
-        const std::string n = Utf16ToUtf8(name), a = Utf16ToUtf8(address);
+        const std::string n = platform::Utf16ToUtf8(name), a = platform::Utf16ToUtf8(address);
         bleOpens.emplace_back(n, a);
         auto found = bleResults.find(n);
         const ResultCode rc = found == bleResults.end() ? PV_DEVICE_NOT_FOUND : found->second;
