@@ -14,6 +14,8 @@
 #include "app/connection/SetCommDlg.h"
 #include "app/connection/UsbDeviceSelectDlg.h"
 #include "app/shell/Commands.h"
+#include "app/shell/Instrument.h"
+#include "instrument/api/Pelvar.h"
 
 namespace {
 
@@ -81,6 +83,34 @@ TEST_F(ProgramTest, UnplugTurnsTheTitleAndPlugReconnectsUnlessDisconnectWasChose
     // Connecting again brings the automatic paths back.
     frame.RunCommand(cmd::UsbConnect);
     EXPECT_EQ(frame.windowTitle(), kUsbConnected);
+}
+
+TEST_F(ProgramTest, UnplugDuringARecordTransferIsNoticedAndPluggingInAgainReconnects)
+{
+    const std::string state = home.Root() + "/instrument.state";
+    auto sim = std::make_unique<SimProcess>(
+        "", 3, std::vector<std::string>{"--standards", "60", "--state", state, "--unplug-after-data-frames", "1"});
+    ASSERT_TRUE(sim->Ready());
+    CMainFrame& frame = Start();
+    ASSERT_EQ(frame.windowTitle(), kUsbConnected);
+
+    std::vector<InstrumentRecord> records(60);
+    TransferRequest request{0, 0, 0, 1, 60, records.data()};
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(TheInstrument()->TransferData(&request), PV_INVALID_HANDLE);
+    EXPECT_LT(clock.elapsed(), 5000) << "the transfer waited for its time limit";
+    ASSERT_TRUE(TitleBecomes(kDisconnected, 3000));
+    EXPECT_FALSE(frame.Action(cmd::Disconnect)->isEnabled());
+
+    sim->Stop();
+    sim = std::make_unique<SimProcess>("", 3, std::vector<std::string>{"--state", state});
+    ASSERT_TRUE(sim->Ready());
+    ASSERT_TRUE(TitleBecomes(kUsbConnected, 4000));
+    records.assign(60, InstrumentRecord{});
+    ASSERT_EQ(TheInstrument()->TransferData(&request), PV_SUCCESS);
+    EXPECT_EQ(records[59].number, 60);
+    EXPECT_TRUE(Shown().isEmpty());
 }
 
 TEST_F(ProgramTest, StoredPortWithoutInstrumentFallsBackToTheSearch)
