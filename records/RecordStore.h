@@ -59,7 +59,7 @@ public:
     LoadResult Load(int selector);
     // Before every write below, a damaged file is copied aside unchanged and the
     // user told where; a file the user may not write is never changed.
-
+    //
     // Writes the whole list to its file, replacing it safely.
     bool Rewrite(int selector);
     // Adds the record at the end of the list and of the file. The list changes
