@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
 namespace platform {
 namespace {
+
+constexpr std::string_view kTemporaryPattern = ".XXXXXX";
 
 // The file that really gets replaced: the target of a symbolic link.
 std::string ResolveTarget(const std::string& path) {
@@ -48,7 +51,7 @@ mode_t ModeFor(const std::string& path) {
 bool ReplaceFile(const std::string& path, const std::function<bool(std::FILE*)>& write) {
     if (path.empty()) return false;
     const std::string target = ResolveTarget(path);
-    std::string temp = target + ".XXXXXX";
+    std::string temp = target + std::string(kTemporaryPattern);
     int fd = mkstemp(temp.data());
     if (fd < 0) return false;
     fchmod(fd, ModeFor(target));
@@ -71,6 +74,17 @@ bool ReplaceFileContent(const std::string& path, std::string_view content) {
     return ReplaceFile(path, [content](std::FILE* file) {
         return std::fwrite(content.data(), 1, content.size(), file) == content.size();
     });
+}
+
+std::string ReplacedFileName(std::string_view name) {
+    const std::size_t random = kTemporaryPattern.size() - 1;
+    if (name.size() <= kTemporaryPattern.size() || name[name.size() - kTemporaryPattern.size()] != '.') return {};
+    const std::string_view suffix = name.substr(name.size() - random);
+    // mkstemp draws from the ASCII letters and digits, whatever the locale.
+    const bool fromMkstemp = std::all_of(suffix.begin(), suffix.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+    return fromMkstemp ? std::string(name.substr(0, name.size() - kTemporaryPattern.size())) : std::string();
 }
 
 }  // namespace platform

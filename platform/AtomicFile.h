@@ -20,4 +20,9 @@ bool ReplaceFile(const std::string& path, const std::function<bool(std::FILE*)>&
 // ReplaceFile with the whole content in one block.
 bool ReplaceFileContent(const std::string& path, std::string_view content);
 
+// ReplaceFile's temporary file is named "<target name>.XXXXXX" (six letters or
+// digits) and lies beside the target. For such a file name this gives the
+// target's name; for any other name, "".
+std::string ReplacedFileName(std::string_view temporaryName);
+
 }  // namespace platform

@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
 #include "platform/AtomicFile.h"
+#include "platform/SideCopy.h"
+#include "platform/WriteAccess.h"
 
 namespace records {
 namespace {
@@ -39,6 +42,29 @@ bool WriteCount(std::FILE* file, int32_t count) {
     return std::fwrite(bytes, 1, kCountBytes, file) == kCountBytes;
 }
 
+// True when the file holds exactly the records its count declares (an empty file holds none).
+bool SizeAgrees(long long fileSize, int32_t count) {
+    return fileSize == 0 || (count >= 0 && fileSize == kCountBytes + static_cast<long long>(count) * kRecordBytes);
+}
+
+long long FileSize(std::FILE* file) {
+    struct stat st {};
+    return fstat(fileno(file), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+}
+
+enum class Shape { Missing, Whole, Damaged, Unreadable };
+
+// A whole file is empty or holds exactly its count's records; count is set for it.
+Shape Inspect(const std::string& path, int32_t& count) {
+    FilePtr file(std::fopen(path.c_str(), "rb"));
+    if (!file) return errno == ENOENT ? Shape::Missing : Shape::Unreadable;
+    struct stat st {};
+    if (fstat(fileno(file.get()), &st) != 0 || !S_ISREG(st.st_mode)) return Shape::Unreadable;
+    count = ReadCount(file.get());
+    if (std::ferror(file.get())) return Shape::Unreadable;
+    return SizeAgrees(static_cast<long long>(st.st_size), count) ? Shape::Whole : Shape::Damaged;
+}
+
 // Number of records a load of a file of this size and count sees.
 long VisibleRecords(long fileSize, int32_t count) {
     long whole = fileSize >= kCountBytes ? (fileSize - kCountBytes) / kRecordBytes : 0;
@@ -53,6 +79,7 @@ LoadResult ReadRecordFile(const std::string& path, RecordList& list) {
     FilePtr file(std::fopen(path.c_str(), "rb"));
     if (!file) return result;
     result.opened = true;
+    const long long size = FileSize(file.get());
     const int32_t count = ReadCount(file.get());
     // A negative count cannot be right: take whatever whole records follow.
     const std::size_t wanted = count < 0 ? SIZE_MAX : static_cast<std::size_t>(count);
@@ -65,12 +92,36 @@ LoadResult ReadRecordFile(const std::string& path, RecordList& list) {
         if (got < chunk) break;
     }
     result.loaded = list.size();
-    result.damaged = count < 0 || list.size() < wanted;
+    result.damaged = !SizeAgrees(size, count);
     return result;
 }
 
+WritePreparation PrepareRecordFileWrite(const std::string& path) {
+    WritePreparation result;
+    if (!platform::MayWriteFile(path)) return result;
+    int32_t count = 0;
+    switch (Inspect(path, count)) {
+        case Shape::Missing:
+        case Shape::Whole:
+            result.ready = true;
+            break;
+        case Shape::Damaged:
+            result.keptCopy = platform::KeepSideCopy(path, "damaged");
+            result.ready = !result.keptCopy.empty();
+            break;
+        case Shape::Unreadable:
+            break;
+    }
+    return result;
+}
+
+long long WholeRecordCount(const std::string& path) {
+    int32_t count = 0;
+    return Inspect(path, count) == Shape::Whole ? count : -1;
+}
+
 bool WriteRecordFile(const std::string& path, const RecordList& list) {
-    if (list.size() > static_cast<std::size_t>(INT32_MAX)) return false;
+    if (list.size() > static_cast<std::size_t>(INT32_MAX) || !platform::MayWriteFile(path)) return false;
     return platform::ReplaceFile(path, [&list](std::FILE* file) {
         return WriteCount(file, static_cast<int32_t>(list.size())) &&
                std::fwrite(list.data(), kRecordBytes, list.size(), file) == list.size();
@@ -78,6 +129,7 @@ bool WriteRecordFile(const std::string& path, const RecordList& list) {
 }
 
 AppendResult AppendRecordToFile(const std::string& path, const T_FILE_NODE& record) {
+    if (!platform::MayWriteFile(path)) return AppendResult::OpenFailed;
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return AppendResult::OpenFailed;
     FilePtr file(fdopen(fd, "r+b"));

@@ -5,9 +5,26 @@
 
 namespace records {
 
-RecordStore::RecordStore(MessageSink sink) : sink_(std::move(sink)) {}
+namespace {
 
-void RecordStore::SetMessageSink(MessageSink sink) { sink_ = std::move(sink); }
+FilledMessageSink Filling(MessageSink sink) {
+    if (!sink) return {};
+    return [sink = std::move(sink)](std::string_view text, std::string_view fill) {
+        const std::size_t at = text.find("%s");
+        if (at == std::string_view::npos) return sink(text);
+        sink(std::string(text.substr(0, at)).append(fill).append(text.substr(at + 2)));
+    };
+}
+
+}  // namespace
+
+RecordStore::RecordStore(MessageSink sink) : sink_(Filling(std::move(sink))) {}
+
+RecordStore::RecordStore(FilledMessageSink sink) : sink_(std::move(sink)) {}
+
+void RecordStore::SetMessageSink(MessageSink sink) { sink_ = Filling(std::move(sink)); }
+
+void RecordStore::SetMessageSink(FilledMessageSink sink) { sink_ = std::move(sink); }
 
 void RecordStore::SetChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
 
@@ -24,8 +41,15 @@ const T_FILE_NODE* RecordStore::At(int selector, std::size_t index) const {
     return index < list.size() ? &list[index] : nullptr;
 }
 
-void RecordStore::Report(std::string_view message) const {
-    if (sink_) sink_(message);
+void RecordStore::Report(std::string_view message, std::string_view fill) const {
+    if (sink_) sink_(message, fill);
+}
+
+bool RecordStore::ReadyToWrite(int selector) const {
+    const WritePreparation preparation = PrepareRecordFileWrite(Path(selector));
+    if (!preparation.keptCopy.empty()) Report(kDamagedCopyMessage, preparation.keptCopy);
+    if (!preparation.ready) Report(kWriteFailedMessage);
+    return preparation.ready;
 }
 
 void RecordStore::Changed(int selector) const {
@@ -39,6 +63,7 @@ LoadResult RecordStore::Load(int selector) {
 }
 
 bool RecordStore::Rewrite(int selector) {
+    if (!ReadyToWrite(selector)) return false;
     if (!WriteRecordFile(Path(selector), List(selector))) {
         Report(kWriteFailedMessage);
         return false;
@@ -52,6 +77,7 @@ bool RecordStore::Append(const T_FILE_NODE& record, int selector) {
         Report(kNoFileNameMessage);
         return false;
     }
+    if (!ReadyToWrite(selector)) return false;
     switch (AppendRecordToFile(Path(selector), record)) {
         case AppendResult::Ok:
             List(selector).push_back(record);
@@ -75,6 +101,7 @@ bool RecordStore::StoreWithOverwrite(const T_FILE_NODE& record, int selector) {
         Report(kNoFileNameMessage);
         return false;
     }
+    if (!ReadyToWrite(selector)) return false;
     // Removal and the new record reach the file in one replacement, so no moment
     // exists where the old record is gone and the new one not yet stored.
     RecordList updated = List(selector);

@@ -6,7 +6,8 @@
 // file at once; a failed write leaves list and file as they were.
 //
 // Failures are reported through the message sink with these English texts (the
-// program translates them and shows them in a message box).
+// program translates them, fills a "%s" with the text given beside it, and shows
+// them in a message box).
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -21,9 +22,15 @@ namespace records {
 inline constexpr std::string_view kWriteFailedMessage = "Fail to write rec to file.";
 inline constexpr std::string_view kNoFileNameMessage = "filename is empty.";
 inline constexpr std::string_view kSeekFailedMessage = "set file ptr error.";
+// Filled with the path of the copy of a damaged file, made before its first write.
+inline constexpr std::string_view kDamagedCopyMessage =
+    "The data file was damaged (its record count does not match its size). An unchanged copy of it was kept as %s.";
 
 enum ListSelector : int { kStandardList = 0, kSampleList = 1, kDatabaseList = 2 };
 
+// Told an English text and, for a text with "%s", what fills it (else "").
+using FilledMessageSink = std::function<void(std::string_view text, std::string_view fill)>;
+// Told the English text only, already filled.
 using MessageSink = std::function<void(std::string_view)>;
 // Told the list (0, 1 or 2) whose contents changed, after the change.
 using ChangeListener = std::function<void(int)>;
@@ -31,8 +38,10 @@ using ChangeListener = std::function<void(int)>;
 class RecordStore {
 public:
     explicit RecordStore(MessageSink sink = {});
+    explicit RecordStore(FilledMessageSink sink);
 
     void SetMessageSink(MessageSink sink);
+    void SetMessageSink(FilledMessageSink sink);
     // Views of the lists follow every load, rewrite and store through this.
     void SetChangeListener(ChangeListener listener);
     void SetPath(int selector, std::string path);
@@ -48,6 +57,9 @@ public:
     // Empties the list and reads its file; a missing or unreadable file gives an
     // empty list without a message.
     LoadResult Load(int selector);
+    // Before every write below, a damaged file is copied aside unchanged and the
+    // user told where; a file the user may not write is never changed.
+    //
     // Writes the whole list to its file, replacing it safely.
     bool Rewrite(int selector);
     // Adds the record at the end of the list and of the file. The list changes
@@ -60,13 +72,14 @@ public:
 
 private:
     static std::size_t Slot(int selector) { return selector == 0 ? 0 : selector == 1 ? 1 : 2; }
-    void Report(std::string_view message) const;
+    void Report(std::string_view message, std::string_view fill = {}) const;
+    bool ReadyToWrite(int selector) const;
     void Changed(int selector) const;
 
     std::array<RecordList, 3> lists_;
     std::array<std::string, 3> paths_;
     RecordList pending_;
-    MessageSink sink_;
+    FilledMessageSink sink_;
     ChangeListener listener_;
 };
 

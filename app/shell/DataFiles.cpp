@@ -5,6 +5,7 @@
 
 #include "app/shell/AppRecords.h"
 #include "platform/Folders.h"
+#include "records/RewriteLeftovers.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ std::string DefaultDataPath(int kind) { return platform::DataFolder() + DataKind
 
 void SetUpDataFiles()
 {
+    records::RemoveRewriteLeftovers(platform::DataFolder());
     for (int kind = 0; kind < 3; ++kind) {
         const DataKind& k = DataKindOf(kind);
         const int flag = FlagNumber(Setting(k.flagKey));

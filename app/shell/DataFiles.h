@@ -14,7 +14,8 @@ struct DataKind {
 const DataKind& DataKindOf(int kind);
 std::string DefaultDataPath(int kind);
 
-// Start-up: fills empty file keys with the defaults, creates a missing default
+// Start-up: removes the leftovers of rewrites killed midway from the data
+// folder, fills empty file keys with the defaults, creates a missing default
 // file for every kind not yet set up (storing its path and flag), then loads
 // the three lists.
 void SetUpDataFiles();

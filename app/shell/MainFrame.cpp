@@ -62,6 +62,17 @@ QString ChooseWithDialog(QWidget* parent, const QString& title, const QString& i
     return dialog.selectedFiles().first();
 }
 
+// A record store message: translated, then filled when it names a file.
+void ShowRecordMessage(QWidget* owner, std::string_view text, std::string_view fill)
+{
+    if (fill.empty()) {
+        ShowTrMessage(owner, text);
+        return;
+    }
+    const std::string format(text), filling(fill);
+    ShowMessage(owner, QString::fromStdString(i18n::trf(format.c_str(), filling.c_str())));
+}
+
 void ApplyMnemonics(const QList<QAction*>& actions)
 {
     for (QAction* action : actions) {
@@ -77,7 +88,8 @@ CMainFrame::CMainFrame(COrbinApp& app) : app_(app), chooser_(ChooseWithDialog)
     setObjectName(QStringLiteral("CMainFrame"));
     if (!TheInstrument()) SetTheInstrument(Pelvar::Create());
     LoadSettings();
-    AppRecords().SetMessageSink([this](std::string_view message) { ShowTrMessage(this, message); });
+    AppRecords().SetMessageSink(
+        [this](std::string_view text, std::string_view fill) { ShowRecordMessage(this, text, fill); });
     SetUpDataFiles();
 
     setCentralWidget(new QWidget(this));
@@ -102,7 +114,7 @@ CMainFrame::~CMainFrame()
         Pelvar::Release(instrument);
         SetTheInstrument(nullptr);
     }
-    AppRecords().SetMessageSink({});
+    AppRecords().SetMessageSink(records::FilledMessageSink{});
 }
 
 QAction* CMainFrame::Action(int id) const

@@ -61,3 +61,19 @@ TEST(AtomicFile, NewFileGetsTheUsualPermissions) {
     ASSERT_EQ(stat((dir / "new").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
+
+TEST(AtomicFile, TemporaryNamesAreRecognised) {
+    TempDir dir;
+    // A replacement that never finishes leaves its temporary file; its name leads back to the target.
+    ASSERT_TRUE(platform::ReplaceFile(dir / "S.dat", [&](std::FILE*) {
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_EQ(platform::ReplacedFileName(entry.path().filename().string()), "S.dat");
+        return true;
+    }));
+    const std::pair<const char*, const char*> cases[] = {
+        {"SampleData.dat.a1B2c3", "SampleData.dat"}, {"x.ZZZZZZ", "x"},     {".000000", ""},
+        {"SampleData.dat.a1B2c", ""},                {"S.dat.a1-2c3", ""},  {"S.dat.damaged-20261213-1015", ""},
+        {"S.dat_a1B2c3", ""},                        {"S.dat.\xC3\xA9\x61\x62\x63\x64", ""},
+    };
+    for (const auto& [name, target] : cases) EXPECT_EQ(platform::ReplacedFileName(name), target) << name;
+}

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <regex>
 
+#include "records/RecordStore.h"
 #include "records/tests/RecordTestSupport.h"
 
 using namespace testing_support;
@@ -116,6 +120,48 @@ TEST_P(DamagedFile, AppendWritesTheRealCountAfterTheRecordsALoadSees) {
     EXPECT_STREQ(list.back().name, "new");
 }
 
+// Nothing on disk is ever destroyed: before the store first writes to a damaged
+// file, the original goes aside byte for byte and the user is told where, once.
+TEST_P(DamagedFile, FirstWriteOfTheStoreKeepsTheOriginalAsideAndSaysWhere) {
+    const std::string original = ReadBytes(path);
+    const std::pair<const char*, std::function<bool(records::RecordStore&)>> writes[] = {
+        {"append", [](records::RecordStore& s) { return s.Append(MakeRecord("new", 99), 1); }},
+        {"rewrite", [](records::RecordStore& s) { return s.Rewrite(1); }},
+        {"overwrite", [](records::RecordStore& s) { return s.StoreWithOverwrite(MakeRecord("r0", 98), 1); }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        TempDir own;
+        const std::string file = own / "SampleData.dat";
+        WriteBytes(file, original);
+        std::vector<std::pair<std::string, std::string>> told;
+        records::RecordStore store([&](std::string_view text, std::string_view fill) { told.emplace_back(text, fill); });
+        store.SetPath(1, file);
+        EXPECT_EQ(store.Load(1).damaged, GetParam().damaged);
+        ASSERT_TRUE(write(store));
+        ASSERT_TRUE(write(store));  // the file is whole now: nothing more to keep
+
+        std::vector<std::string> others;
+        for (const auto& entry : std::filesystem::directory_iterator(own.path()))
+            if (entry.path() != file) others.push_back(entry.path().string());
+        RecordList onDisk;
+        EXPECT_FALSE(ReadRecordFile(file, onDisk).damaged);
+        ASSERT_EQ(onDisk.size(), store.Count(1));
+        EXPECT_EQ(std::memcmp(onDisk.data(), store.List(1).data(), onDisk.size() * 72), 0);
+        if (!GetParam().damaged) {
+            EXPECT_TRUE(others.empty());
+            EXPECT_TRUE(told.empty());
+            continue;
+        }
+        ASSERT_EQ(others.size(), 1u);
+        EXPECT_TRUE(std::regex_match(others[0], std::regex(".*/SampleData\\.dat\\.damaged-[0-9]{8}-[0-9]{4}")))
+            << others[0];
+        EXPECT_EQ(ReadBytes(others[0]), original);
+        using Told = std::pair<std::string, std::string>;
+        EXPECT_EQ(told, (std::vector<Told>{{std::string(records::kDamagedCopyMessage), others[0]}}));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFile,
     testing::Values(DamagedCase{"AbsurdCount", 1000000, 2, 0, 2, true},
@@ -123,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"MostNegativeCount", INT32_MIN, 1, 0, 1, true},
                     DamagedCase{"ShorterThanCountWithPartialRecord", 4, 2, 30, 2, true},
                     DamagedCase{"PartialRecordOnly", 1, 0, 71, 0, true},
-                    DamagedCase{"CountSmallerThanRecords", 1, 3, 0, 1, false},
+                    DamagedCase{"CountSmallerThanRecords", 2, 3, 0, 2, true},
+                    DamagedCase{"CountZeroBeforeARecord", 0, 1, 0, 0, true},
                     DamagedCase{"Healthy", 2, 2, 0, 2, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -137,7 +184,7 @@ class TooShortForACount : public RecordFile, public testing::WithParamInterface<
 TEST_P(TooShortForACount, CountsAsZero) {
     WriteBytes(path, std::string(GetParam().bytes, GetParam().size));
     RecordList list;
-    ReadRecordFile(path, list);
+    EXPECT_TRUE(ReadRecordFile(path, list).damaged);
     EXPECT_TRUE(list.empty());
     ASSERT_EQ(AppendRecordToFile(path, MakeRecord("a")), AppendResult::Ok);
     EXPECT_EQ(ReadBytes(path).size(), 76u);

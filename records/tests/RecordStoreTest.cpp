@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "records/RecordLookup.h"
@@ -91,6 +94,43 @@ TEST_F(RecordStoreTest, ListenerHearsEverySuccessfulChangeAndNoFailedOne) {
     EXPECT_EQ(changed, (std::vector<int>{1, 1, 1, 2}));
 }
 
+// The rule is the file's mode, so it holds for a superuser too, who passes every
+// access check: a file without write permission is never changed or replaced.
+TEST_F(RecordStoreTest, ReadOnlyFileIsNeverChangedAndTheListStaysAsTheFileIs) {
+    const std::pair<const char*, std::function<bool()>> writes[] = {
+        {"append", [&] { return store.Append(MakeRecord("d"), 0); }},
+        {"overwrite", [&] { return store.StoreWithOverwrite(MakeRecord("b", 9), 0); }},
+        {"rewrite", [&] {
+             store.List(0).pop_back();
+             const bool ok = store.Rewrite(0);
+             store.Load(0);  // as a caller does after a failed rewrite
+             return ok;
+         }},
+    };
+    for (const char* tail : {"", "partial"}) {  // also a damaged one: refused before any copy is made
+        for (const auto& [what, write] : writes) {
+            SCOPED_TRACE(std::string(what) + (*tail ? ", damaged" : ""));
+            std::filesystem::remove(store.Path(0));
+            for (const char* n : {"a", "b", "c"}) ASSERT_TRUE(store.Append(MakeRecord(n, 1), 0));
+            WriteBytes(store.Path(0), ReadBytes(store.Path(0)) + tail);
+            ASSERT_EQ(chmod(store.Path(0).c_str(), 0444), 0);
+            const std::string before = ReadBytes(store.Path(0));
+            store.Load(0);
+            messages.clear();
+
+            EXPECT_FALSE(write());
+            EXPECT_EQ(messages, (std::vector<std::string>{"Fail to write rec to file."}));
+            EXPECT_EQ(ReadBytes(store.Path(0)), before);
+            EXPECT_EQ(Names(0), (std::vector<std::string>{"a", "b", "c"}));
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+            struct stat st {};
+            ASSERT_EQ(stat(store.Path(0).c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0444u);
+            chmod(store.Path(0).c_str(), 0644);
+        }
+    }
+}
+
 TEST_F(RecordStoreTest, LoadOfMissingFileIsSilent) {
     store.Load(records::kStandardList);
     EXPECT_EQ(store.Count(0), 0u);
@@ -155,4 +195,15 @@ TEST_F(FailingWrites, FailedAppendKeepsWhatALoadSees) {
     EXPECT_EQ(FileCount(store.Path(0)), 3);
     store.Load(0);
     EXPECT_EQ(Names(0), (std::vector<std::string>{"r0", "r1", "r2"}));
+}
+
+TEST_F(FailingWrites, DamagedFileWhoseCopyFailsIsNotWritten) {
+    store.List(0).resize(3);
+    WriteBytes(store.Path(0), before + "partial");
+    FileSizeLimit limit(before.size());  // the copy of the damaged file cannot be made whole
+    EXPECT_FALSE(store.Append(MakeRecord("r3"), 0));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Fail to write rec to file."}));
+    EXPECT_EQ(ReadBytes(store.Path(0)), before + "partial");
+    EXPECT_EQ(store.Count(0), 3u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no partial copy left
 }
