@@ -10,8 +10,20 @@ bash "$ROOT/scripts/build.sh"
 BIN="$BUILD_DIR/bin"
 
 pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+tavella=""
+# Stopping the script ends Tavella through its ordinary shutdown (settings and
+# language template written, instrument released), then the helpers it started.
+cleanup() {
+  if [[ -n "$tavella" ]]; then
+    kill -TERM "$tavella" 2>/dev/null || true
+    wait "$tavella" 2>/dev/null || true
+  fi
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+}
 trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 if ! ls /dev/ttyUSB* /dev/ttyACM* >/dev/null 2>&1 && [[ -x "$BIN/pelvar-sim" ]]; then
   echo "run: no instrument attached; starting the demo instrument (pelvar-sim on COM3)"
@@ -29,11 +41,17 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   pids+=($!)
   export DISPLAY=:99
   sleep 1
-  # A window manager, so the window gets its title bar and is maximised.
+  # A window manager, so the window gets its title bar (it shows the connection
+  # state) and is maximised; scripts/setup.sh installs it.
   if command -v openbox >/dev/null; then
     openbox >/dev/null 2>&1 &
     pids+=($!)
   fi
 fi
 
-"$BIN/Tavella" "$@"
+"$BIN/Tavella" "$@" &
+tavella=$!
+status=0
+wait "$tavella" || status=$?
+tavella=""
+exit "$status"

@@ -5,12 +5,12 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
   libquazip1-qt6-dev
   libtinyxml2-dev libboost-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils libx11-dev fonts-noto-cjk fonts-dejavu-core
+  xvfb xauth x11-utils libx11-dev fonts-noto-cjk fonts-dejavu-core openbox
   imagemagick poppler-utils
 )
 

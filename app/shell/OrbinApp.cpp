@@ -30,11 +30,16 @@ bool COrbinApp::InitInstance()
     languages_.BuildLanguageList();
     languages_.LoadCurrent();
     languages_.ComputeLanguageIndex();
+    UseQtOwnTexts();
     mainFrame_ = std::make_unique<CMainFrame>(*this);
     mainFrame_->SetTitleFromConnection();
     // Without a window manager "maximised" means nothing; start at full size anyway.
     if (QScreen* screen = mainFrame_->screen()) mainFrame_->setGeometry(screen->availableGeometry());
     mainFrame_->showMaximized();
+    if (closeRequested_) {
+        closeRequested_ = false;
+        QMetaObject::invokeMethod(this, &COrbinApp::CloseOnRequest, Qt::QueuedConnection);
+    }
     return true;
 }
 
@@ -46,6 +51,30 @@ int COrbinApp::ExitInstance()
 
 void COrbinApp::CloseMainFrame() { mainFrame_.reset(); }
 
+void COrbinApp::CloseOnRequest()
+{
+    // A modal dialog runs a loop of its own; it goes first, as a user would close it.
+    for (int guard = 0; guard < 16; ++guard) {
+        QWidget* modal = activeModalWidget();
+        if (!modal || !modal->close()) break;
+    }
+    // Still starting (a message box of the start-up ran the loop): end once the window is up.
+    if (!mainFrame_ || !mainFrame_->isVisible()) {
+        closeRequested_ = true;
+        return;
+    }
+    if (!mainFrame_->close()) return;
+    // Every loop ends, also that of a message box that refused to close.
+    exit(0);
+}
+
+bool COrbinApp::SwitchLanguage(const std::string& path)
+{
+    if (!languages_.SwitchLanguage(path)) return false;
+    UseQtOwnTexts();
+    return true;
+}
+
 MsgAnswer COrbinApp::LocalizedMessageBox(QWidget* owner, const QString& text, MsgButtons buttons, MsgIcon icon)
 {
     return ShowMessage(owner, text, buttons, icon, GetMessageBoxLanguageId());
@@ -55,7 +84,9 @@ bool COrbinApp::RunLanguageSetting(QWidget* owner)
 {
     languages_.BuildLanguageList();
     CLanguageSettingDlg dialog(languages_, owner);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted) return false;
+    UseQtOwnTexts();
+    return true;
 }
 
 void COrbinApp::OpenUserManual(QWidget* owner)

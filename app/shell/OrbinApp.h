@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/i18n/Languages.h"
+#include "app/i18n/QtOwnTexts.h"
 #include "app/shell/MessageBox.h"
 
 class CMainFrame;
@@ -21,13 +22,16 @@ public:
     int ExitInstance();
     // Destroys the main window (template saved, instrument released).
     void CloseMainFrame();
+    // A request from outside to end (a termination signal): closes the open
+    // dialogs and the main window, then leaves the event loop.
+    void CloseOnRequest();
     CMainFrame* MainFrame() const { return mainFrame_.get(); }
 
     Languages& LanguageSet() { return languages_; }
     void BuildLanguageList() { languages_.BuildLanguageList(); }
     std::string GetLanguageFilePath() const { return languages_.GetLanguageFilePath(); }
     std::string GetLanguageCode() const { return languages_.GetLanguageCode(); }
-    bool SwitchLanguage(const std::string& path) { return languages_.SwitchLanguage(path); }
+    bool SwitchLanguage(const std::string& path);
     int ComputeLanguageIndex() { return languages_.ComputeLanguageIndex(); }
     int LanguageIndex() const { return languages_.LanguageIndex(); }
     std::string GetLanguageDisplayName(const std::string& code) const
@@ -46,7 +50,12 @@ public:
     void SetManualFolder(std::string folder) { manualFolder_ = std::move(folder); }
 
 private:
+    // Qt's own texts follow the interface language.
+    void UseQtOwnTexts() { qtOwnTexts_.Use(GetLanguageCode()); }
+
     Languages languages_;
+    QtOwnTexts qtOwnTexts_;
     std::string manualFolder_;
     std::unique_ptr<CMainFrame> mainFrame_;
+    bool closeRequested_ = false;
 };

@@ -39,19 +39,6 @@ void Describe(const QList<QAction*>& actions, const QString& indent, QStringList
     }
 }
 
-void SwitchLanguageTo(CMainFrame& frame, const QString& displayName)
-{
-    ShellTest::WhenModal([displayName](QWidget* w) {
-        auto* dialog = qobject_cast<CLanguageSettingDlg*>(w);
-        ASSERT_NE(dialog, nullptr);
-        const auto items = dialog->List()->findItems(displayName, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1);
-        dialog->List()->setCurrentItem(items.front());
-        dialog->findChild<QPushButton*>("1")->click();
-    });
-    frame.Action(cmd::LanguageSetting)->trigger();
-}
-
 TEST_F(ShellTest, FirstStartCreatesDataFilesAndSettingsSecondWritesNothing)
 {
     Start();

@@ -42,8 +42,10 @@ void Answer(std::ostream& out, const T_FILE_NODE& r, int illuminant) {
     const colour::HunterLab hunter = colour::XyzToHunter(xyz, illuminant);
     const colour::Luv luv = colour::XyzToLuv(xyz);
     const colour::DisplayColour rgb = colour::SimulateColour(r.L, r.a, r.b);
-    for (double v : {xyz.X, xyz.Y, xyz.Z, xy.x, xy.y, hunter.L, hunter.a, hunter.b, luv.L, luv.u, luv.v})
-        out << FormatNumber(v) << ' ';
+    for (double v : {xyz.X, xyz.Y, xyz.Z, xy.x, xy.y, hunter.L, hunter.a, hunter.b, luv.L, luv.u, luv.v}) {
+        WriteNumber(out, v);
+        out.put(' ');
+    }
     out << static_cast<int>(rgb.R) << ' ' << static_cast<int>(rgb.G) << ' ' << static_cast<int>(rgb.B)
         << '\n';
 }
@@ -72,7 +74,7 @@ int RunColour(std::span<const std::string> args, Io io) {
         return UsageError(io, "colour", "unknown illuminant '" + illuminantText + "'");
 
     if (header) io.out << "X Y Z x y HL Ha Hb L u v R G B\n";
-    return ForEachLine(io.in, io.err, {3, 5}, [&](std::span<const double> v) {
+    return ForEachLine(io, {3, 5}, [&](std::span<const double> v) {
         Answer(io.out, MakeRecord(v, *illuminant), *illuminant);
     });
 }

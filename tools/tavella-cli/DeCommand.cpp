@@ -56,13 +56,14 @@ int RunDe(std::span<const std::string> args, Io io) {
     const auto illuminant = IlluminantFromText(illuminantText);
     if (!illuminant) return UsageError(io, "de", "unknown illuminant '" + illuminantText + "'");
 
-    return ForEachLine(io.in, io.err, {6, 10}, [&](std::span<const double> v) {
+    return ForEachLine(io, {6, 10}, [&](std::span<const double> v) {
         const std::size_t half = v.size() / 2;
         const T_FILE_NODE standard = MakeRecord(v.first(half), *illuminant);
         const T_FILE_NODE sample = MakeRecord(v.subspan(half), *illuminant);
         float dE = 0;
         colour::ColourDifference(*formula, *illuminant, standard, sample, dE);
-        io.out << FormatNumber(dE) << '\n';
+        WriteNumber(io.out, dE);
+        io.out.put('\n');
     });
 }
 

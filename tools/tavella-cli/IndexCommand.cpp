@@ -79,11 +79,12 @@ int RunIndex(std::span<const std::string> args, Io io) {
     if (!illuminant) return UsageError(io, "index", "unknown illuminant '" + illuminantText + "'");
 
     if (*index == Index::kWH || *index == Index::kWI || *index == Index::kYI) {
-        return ForEachLine(io.in, io.err, {3, 5}, [&](std::span<const double> v) {
-            io.out << FormatNumber(OneRecordIndex(*index, MakeRecord(v, *illuminant))) << '\n';
+        return ForEachLine(io, {3, 5}, [&](std::span<const double> v) {
+            WriteNumber(io.out, OneRecordIndex(*index, MakeRecord(v, *illuminant)));
+            io.out.put('\n');
         });
     }
-    return ForEachLine(io.in, io.err, {6, 10}, [&](std::span<const double> v) {
+    return ForEachLine(io, {6, 10}, [&](std::span<const double> v) {
         const std::size_t half = v.size() / 2;
         const T_FILE_NODE reference = MakeRecord(v.first(half), *illuminant);
         const T_FILE_NODE tested = MakeRecord(v.subspan(half), *illuminant);
@@ -95,7 +96,8 @@ int RunIndex(std::span<const std::string> args, Io io) {
             colour::ColourDifference(*formula, *illuminant, reference, tested, dE);
             value = colour::StainingRating(dE);
         }
-        io.out << FormatNumber(value) << '\n';
+        WriteNumber(io.out, value);
+        io.out.put('\n');
     });
 }
 

@@ -17,5 +17,7 @@ struct ParsedLine {
 // (leading, doubled or trailing comma) is not. A trailing carriage return is
 // ignored, so files with DOS line ends read as well.
 ParsedLine ParseLine(std::string_view line);
+// The same into out, whose storage is reused from line to line.
+void ParseLine(std::string_view line, ParsedLine& out);
 
 }  // namespace cli

@@ -1,6 +1,10 @@
 // The built tavella-cli run as a script would run it: real pipes, real files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/RecordFile.h"
@@ -108,6 +113,103 @@ TEST_F(CliProgram, AnswersThatCannotBeWrittenAreAFailure) {
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 1);
     EXPECT_EQ(Slurp(dir_ / "err"), "tavella-cli: write error\n");
+}
+
+struct EdgeCase {
+    std::string name, args, input, out, err;
+};
+
+class CliInputEdges : public CliProgram, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(CliInputEdges, GiveTheSameAnswersAndMessages) {
+    const Outcome r = Start(GetParam().args, GetParam().input);
+    EXPECT_EQ(r.out, GetParam().out);
+    EXPECT_EQ(r.err, GetParam().err);
+    EXPECT_EQ(r.status, GetParam().err.empty() ? 0 : 1);
+}
+
+const std::string kLongBlank(200000, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CliInputEdges,
+    ::testing::Values(
+        EdgeCase{"BlankLines", "de -f 0", "\n \t \n50 0 0 53 4 0\n\n\r\n", "5.000000\n", ""},
+        EdgeCase{"CrLfAndTrailingBlanks", "de -f 0", "50 0 0 53 4 0 \t\r\n50,0,0,50,0,3  \r\n",
+                 "5.000000\n3.000000\n", ""},
+        EdgeCase{"LastLineWithoutNewline", "index WH", "95 -1.5 4\n50,20,-30", "93.423527\n38.355860\n", ""},
+        EdgeCase{"LineLongerThanABlock", "de -f 0", kLongBlank + "50 0 0" + kLongBlank + "53 4 0\n51 0 0 53 4 0\n",
+                 "5.000000\n4.472136\n", ""},
+        EdgeCase{"LongUnreadableToken", "de -f 0", std::string(100000, '7') + "x 0 0 0 0 0\n", "",
+                 "tavella-cli: line 1: '777777777777777777777777...' is not a number\n"},
+        EdgeCase{"NotANumberInInput", "de -f 0", "nan 0 0 50 0 0\n50 0 0 nan(1) 0 0\n-inf 0 0 1 2 3\n", "",
+                 "tavella-cli: line 1: 'nan' is not a number\n"
+                 "tavella-cli: line 2: 'nan(1)' is not a number\n"
+                 "tavella-cli: line 3: '-inf' is not a number\n"},
+        EdgeCase{"NumbersRightAtTheirSeparators", "colour", "+1,-2\t+3e0\n1,,2\n1 ,2,\n+-1 0 0\n",
+                 "0.056259 0.110706 -0.087935 0.711873 1.400824 3.327246 -2.656952 3.861841 1.000000 "
+                 "-0.558686 2.810299 1 5 0\n",
+                 "tavella-cli: line 2: empty field\n"
+                 "tavella-cli: line 3: the line ends with a comma\n"
+                 "tavella-cli: line 4: '+-1' is not a number\n"}),
+    [](const ::testing::TestParamInfo<EdgeCase>& info) { return info.param.name; });
+
+TEST_F(CliProgram, ManyLinesAcrossBlockBoundariesGiveEveryAnswer) {
+    std::string input, expected;
+    for (int i = 0; i < 30000; ++i) {
+        input += i % 2 ? "50 0 0 53 4 0\n" : "50,0,0,50,0,3\r\n";
+        expected += i % 2 ? "5.000000\n" : "3.000000\n";
+    }
+    const Outcome r = Start("de -f 0", input);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out == expected) << "answers differ";
+    EXPECT_EQ(r.err, "");
+}
+
+// A script that sends one line and waits for the answer gets it while the
+// program still waits for more input.
+TEST_F(CliProgram, EachAnswerComesWhileTheInputStaysOpen) {
+    const std::pair<std::string, std::vector<std::pair<std::string, std::string>>> dialogues[] = {
+        {"de", {{"50 0 0 53 4 0\n", "5.000000\n"}, {"50,0,0,50,0,3\n", "3.000000\n"}}},
+        {"index", {{"95 -1.5 4\n", "93.423527\n"}, {"50 20 -30\n", "38.355860\n"}}},
+        {"colour", {{"0 0 0\n", "0.000000 0.000000 0.000000 nan nan 0.000000 0.000000 0.000000 0.000000 "
+                                 "0.000000 0.000000 0 0 0\n"}}},
+    };
+    for (const auto& [command, exchanges] : dialogues) {
+        int toProgram[2], fromProgram[2];
+        ASSERT_EQ(pipe(toProgram), 0);
+        ASSERT_EQ(pipe(fromProgram), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            dup2(toProgram[0], STDIN_FILENO);
+            dup2(fromProgram[1], STDOUT_FILENO);
+            for (int fd : {toProgram[0], toProgram[1], fromProgram[0], fromProgram[1]}) close(fd);
+            const char* args[] = {"tavella-cli", command.c_str(), command == "index" ? "WH" : nullptr, nullptr};
+            if (command == "de") args[2] = "-f0";
+            execv(TAVELLA_CLI_PATH, const_cast<char* const*>(args));
+            _exit(127);
+        }
+        close(toProgram[0]);
+        close(fromProgram[1]);
+        for (const auto& [line, answer] : exchanges) {
+            ASSERT_EQ(write(toProgram[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+            std::string got;
+            while (got.size() < answer.size()) {
+                pollfd p{fromProgram[0], POLLIN, 0};
+                ASSERT_EQ(poll(&p, 1, 30000), 1) << command << ": no answer to " << line;
+                char buf[256];
+                const ssize_t n = read(fromProgram[0], buf, sizeof buf);
+                ASSERT_GT(n, 0) << command;
+                got.append(buf, static_cast<std::size_t>(n));
+            }
+            EXPECT_EQ(got, answer) << command;
+        }
+        close(toProgram[1]);
+        int raw = 0;
+        ASSERT_EQ(waitpid(pid, &raw, 0), pid);
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+        close(fromProgram[0]);
+    }
 }
 
 TEST_F(CliProgram, EmptyInputIsNoError) {
