@@ -59,9 +59,12 @@ std::optional<AxisScale> Autoscale(std::span<const double> x, std::span<const do
     return scale;
 }
 
-bool FitSquare(IntRect& rect, int n)
+bool FitSquare(IntRect& rect, int n, const MessageSink& sink)
 {
-    if (n < 1 || n > kMaxChartCells) return false;
+    if (n < 1 || n > kMaxChartCells) {
+        if (sink) sink(kFitSquareMessage);
+        return false;
+    }
     const int side = std::max(0, std::min(rect.Width(), rect.Height())) / n * n;
     rect.right = rect.left + side;
     rect.bottom = rect.top + side;

@@ -62,8 +62,8 @@ double RoundToWholeUnit(double value);
 std::optional<AxisScale> Autoscale(std::span<const double> x, std::span<const double> y);
 
 // The largest square in the top-left corner of rect whose side is a multiple
-// of n. False (rect unchanged) for n outside 1..50.
-bool FitSquare(IntRect& rect, int n);
+// of n. False (rect unchanged, kFitSquareMessage to the sink) for n outside 1..50.
+bool FitSquare(IntRect& rect, int n, const MessageSink& sink = {});
 
 enum ChartMode : int { kFirstQuadrant = 0, kFourQuadrants = 1, kRightHalfPlane = 2, kPolar = 3 };
 

@@ -94,11 +94,13 @@ TEST(FitSquare, TakesTheLargestMultipleInTheTopLeftCorner)
     EXPECT_TRUE(analysis::FitSquare(tall, 50));
     EXPECT_EQ(tall, (IntRect{0, 0, 0, 0}));
 
+    std::vector<std::string> messages;
     for (int n : {51, 0, -3}) {
         IntRect unchanged{1, 2, 300, 400};
-        EXPECT_FALSE(analysis::FitSquare(unchanged, n)) << n;
+        EXPECT_FALSE(analysis::FitSquare(unchanged, n, [&](std::string_view m) { messages.emplace_back(m); })) << n;
         EXPECT_EQ(unchanged, (IntRect{1, 2, 300, 400})) << n;
     }
+    EXPECT_EQ(messages, std::vector<std::string>(3, "line or col is wrong.(line or col must =<50)"));
 }
 
 TEST(ChartLayout, PlacesFrameOriginsAndPolarSquare)
