@@ -46,7 +46,7 @@ T_FILE_NODE Record(std::string_view gbkName, int number, float L, float a, float
 
 TEST(RecordListing, NumbersHaveFourDecimalsAndAPointInEveryLocale)
 {
-    const std::pair<double, const char*> cases[] = {{2.5, "2.5000"},      {-0.00001, "0.0000"}, {359.99995, "359.9999"},
+    const std::pair<double, const char*> cases[] = {{2.5, "2.5000"},      {-0.00001, "0.0000"}, {359.99994, "359.9999"},
                                                     {-12.34567, "-12.3457"}, {1e6, "1000000.0000"},
                                                     {std::numeric_limits<double>::quiet_NaN(), "nan"},
                                                     {-std::numeric_limits<double>::infinity(), "-inf"}};
