@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/CodePage.h"
 #include "records/RecordNames.h"
 
 namespace records {
@@ -36,13 +37,16 @@ T_FILE_NODE GetRecordByName(const RecordList* list, const char* text, bool byNum
 }
 
 std::size_t FilterByNamePart(const RecordList& list, std::string_view part, std::vector<T_FILE_NODE>& result) {
-    part = UpToNul(part);
-    std::size_t found = 0;
-    for (const T_FILE_NODE& record : list) {
-        if (RecordName(record).find(part) != std::string_view::npos) {
-            result.push_back(record);
-            ++found;
-        }
+    const std::vector<std::size_t> found = FindByNamePart(list, platform::GbkToUtf8(UpToNul(part)));
+    for (std::size_t index : found) result.push_back(list[index]);
+    return found.size();
+}
+
+std::vector<std::size_t> FindByNamePart(const RecordList& list, std::string_view utf8Part) {
+    utf8Part = UpToNul(utf8Part);
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (platform::GbkToUtf8(RecordName(list[i])).find(utf8Part) != std::string::npos) found.push_back(i);
     }
     return found;
 }

@@ -18,8 +18,12 @@ int FindIndexByNumber(const RecordList& list, std::string_view text);
 // A copy of the first record named text (byNumber: whose number reads as text);
 // an all-zero record when none matches or the list or text is missing.
 T_FILE_NODE GetRecordByName(const RecordList* list, const char* text, bool byNumber);
-// Appends to result the records whose name contains part, in list order;
-// returns how many were appended.
+// Appends to result the records whose name contains part (code page 936),
+// in list order; returns how many were appended.
 std::size_t FilterByNamePart(const RecordList& list, std::string_view part, std::vector<T_FILE_NODE>& result);
+// Positions of the records whose name contains utf8Part, in list order.
+// Both searches compare decoded text, so the second byte of a Chinese
+// character never matches an ASCII letter.
+std::vector<std::size_t> FindByNamePart(const RecordList& list, std::string_view utf8Part);
 
 }  // namespace records

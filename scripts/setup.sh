@@ -11,14 +11,17 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils libx11-dev fonts-noto-cjk fonts-dejavu-core openbox
-  imagemagick poppler-utils
+  imagemagick poppler-utils locales
 )
 
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if ((${#missing[@]} == 0)); then
+# A decimal-comma locale, for the tests that check numbers written for files
+# and charts never follow the user's locale.
+has_comma_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
+if ((${#missing[@]} == 0)) && has_comma_locale; then
   echo "setup: all packages present"
   exit 0
 fi
@@ -26,5 +29,8 @@ fi
 SUDO=""
 [[ $(id -u) -ne 0 ]] && SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+if ((${#missing[@]} > 0)); then
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+has_comma_locale || $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8

@@ -43,6 +43,19 @@ TEST_F(RecordLookup, FilterFindsNamesContainingThePartInListOrder) {
     EXPECT_STREQ(result[3].name, "x12y");
 }
 
+// "丄" is 81 41 in code page 936: its second byte reads as 'A' in raw bytes.
+TEST(RecordLookupDecoded, APartNeverMatchesInsideAChineseCharacter) {
+    const RecordList list{MakeRecord("\x81\x41x", 1), MakeRecord("A2", 2), MakeRecord("\xb1\xea\xd7\xbc" "1", 3)};
+    std::vector<T_FILE_NODE> result;
+    EXPECT_EQ(records::FilterByNamePart(list, "A", result), 1u);
+    EXPECT_STREQ(result[0].name, "A2");
+    EXPECT_EQ(records::FindByNamePart(list, "A"), std::vector<std::size_t>{1});
+    EXPECT_EQ(records::FindByNamePart(list, "丄"), std::vector<std::size_t>{0});
+    EXPECT_EQ(records::FindByNamePart(list, "标准"), std::vector<std::size_t>{2});  // b1ea d7bc
+    EXPECT_EQ(records::FindByNamePart(list, "1"), std::vector<std::size_t>{2});
+    EXPECT_EQ(records::FilterByNamePart(list, "\xb1\xea", result), 1u);  // the same part in code page 936
+}
+
 TEST_F(RecordLookup, GetByNameGivesTheFirstMatchOrAllZero) {
     EXPECT_EQ(records::GetRecordByName(&list, "abc", false).number, 4);
     EXPECT_EQ(records::GetRecordByName(&list, "12", true).number, 12);
