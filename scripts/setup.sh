@@ -12,6 +12,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils libx11-dev fonts-noto-cjk fonts-dejavu-core openbox
   imagemagick poppler-utils locales
+  dpkg-dev openssl python3
 )
 
 missing=()
