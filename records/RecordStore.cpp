@@ -89,4 +89,14 @@ bool RecordStore::StoreWithOverwrite(const T_FILE_NODE& record, int selector) {
     return true;
 }
 
+bool RecordStore::ReplaceList(int selector, RecordList updated) {
+    if (!WriteRecordFile(Path(selector), updated)) {
+        Report(kWriteFailedMessage);
+        return false;
+    }
+    List(selector).swap(updated);
+    Changed(selector);
+    return true;
+}
+
 }  // namespace records

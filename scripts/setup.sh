@@ -12,13 +12,24 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils libx11-dev fonts-noto-cjk fonts-dejavu-core
   imagemagick poppler-utils
+  locales
 )
+
+# The CSV tests also run under a locale that writes decimal commas.
+generate_test_locale() {
+  if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then return 0; fi
+  command -v localedef >/dev/null || return 0
+  local sudo=""
+  [[ $(id -u) -ne 0 ]] && sudo="sudo"
+  $sudo localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 || echo "setup: could not generate de_DE.UTF-8 (the tests that need it are skipped)"
+}
 
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]} == 0)); then
+  generate_test_locale
   echo "setup: all packages present"
   exit 0
 fi
@@ -28,3 +39,4 @@ SUDO=""
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -q
 $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+generate_test_locale
