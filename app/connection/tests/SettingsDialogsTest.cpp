@@ -70,13 +70,21 @@ TEST_F(SettingsDialogsTest, MeasurementParametersReadWriteAndStore)
 
 TEST_F(SettingsDialogsTest, MeasurementParametersRefusedAndUnreadable)
 {
-    StartSim(3, {"--status", "A2=1", "--status", "AE=1"});
+    StartSim(3, {"--status", "A2=1"});
     CMainFrame& frame = Start();
-    messages.Clear();
+    ASSERT_TRUE(IsInstrumentConnected());
     CMeasureParametersSettingDlg dialog(TheInstrument(), &frame);
-    EXPECT_EQ(Lists(dialog), kDefaults);
     dialog.OnWrite();
-    EXPECT_EQ(Shown(), (QStringList{Failure("Parameters read failed：%1", PV_COMMAND_FAILED), "Parameters is not supported."}));
+    EXPECT_EQ(Shown(), QStringList{"Parameters is not supported."});
+    // An instrument that cannot answer the read: the defaults stay shown.
+    sims.clear();
+    StartSim(4, {"--status", "AE=1"});
+    TheInstrument()->CloseDevice();
+    ASSERT_EQ(TheInstrument()->OpenDevice(4), PV_SUCCESS);
+    messages.Clear();
+    CMeasureParametersSettingDlg unreadable(TheInstrument(), &frame);
+    EXPECT_EQ(Lists(unreadable), kDefaults);
+    EXPECT_EQ(Shown(), QStringList{Failure("Parameters read failed：%1", PV_COMMAND_FAILED)});
 }
 
 TEST_F(SettingsDialogsTest, MeasurementParametersWithoutInstrumentStoreTheDefaults)
