@@ -1,6 +1,7 @@
 #include "app/shell/RecordTableModel.h"
 
 #include <QColor>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/i18n/QtTranslate.h"
@@ -9,6 +10,7 @@
 #include "colour/Simulation.h"
 #include "platform/CodePage.h"
 #include "records/ListOrder.h"
+#include "records/RecordNames.h"
 
 namespace {
 
@@ -32,6 +34,14 @@ QString Stamp(const T_FILE_NODE& r)
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
+// Most names are plain ASCII, which is the same text in both code pages.
+std::string Utf8Name(const T_FILE_NODE& r)
+{
+    const std::string_view gbk = records::RecordName(r);
+    const bool ascii = std::all_of(gbk.begin(), gbk.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? std::string(gbk) : platform::GbkToUtf8(gbk);
+}
+
 }  // namespace
 
 RecordTableModel::RecordTableModel(int selector, QObject* parent) : QAbstractTableModel(parent), selector_(selector)
@@ -42,12 +52,8 @@ RecordTableModel::RecordTableModel(int selector, QObject* parent) : QAbstractTab
 void RecordTableModel::Reload()
 {
     beginResetModel();
-    const records::RecordList& list = AppRecords().List(selector_);
-    const std::vector<std::string> gbk = records::NamesOf(list);
-    order_ = records::ListControlOrder(gbk, selector_ == 1);
-    names_.clear();
-    names_.reserve(gbk.size());
-    for (const std::string& name : gbk) names_.push_back(platform::GbkToUtf8(name));
+    order_ = records::ListControlOrder(records::NamesOf(AppRecords().List(selector_)), selector_ == 1);
+    names_.clear();  // decoded again when a filter needs them
     ApplyFilter();
     endResetModel();
 }
@@ -69,6 +75,12 @@ void RecordTableModel::ApplyFilter()
         rows_ = order_;
         return;
     }
+    const records::RecordList& list = AppRecords().List(selector_);
+    if (names_.size() != list.size()) {
+        names_.clear();
+        names_.reserve(list.size());
+        for (const T_FILE_NODE& r : list) names_.push_back(Utf8Name(r));
+    }
     rows_.clear();
     for (std::size_t index : order_)
         if (names_[index].find(part) != std::string::npos) rows_.push_back(index);
@@ -82,7 +94,8 @@ long long RecordTableModel::RecordIndex(int row) const
 QString RecordTableModel::NameAt(int row) const
 {
     const long long index = RecordIndex(row);
-    return index < 0 ? QString() : Text(names_[static_cast<std::size_t>(index)]);
+    const T_FILE_NODE* r = index < 0 ? nullptr : AppRecords().At(selector_, static_cast<std::size_t>(index));
+    return r ? Text(Utf8Name(*r)) : QString();
 }
 
 void RecordTableModel::Retranslate() { emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1); }
@@ -109,7 +122,7 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     switch (column) {
-    case Name: return Text(names_[static_cast<std::size_t>(position)]);
+    case Name: return Text(Utf8Name(*r));
     case Number: return QString::number(r->number);
     case DateTime: return Stamp(*r);
     case L: return Decimal3(r->L);

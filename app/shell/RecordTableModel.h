@@ -36,7 +36,7 @@ private:
     void ApplyFilter();
 
     int selector_;
-    std::vector<std::string> names_;   // UTF-8, by list position
+    std::vector<std::string> names_;   // UTF-8 by list position, while a filter needs them
     std::vector<std::size_t> order_;   // list positions in display order
     std::vector<std::size_t> rows_;    // the shown part of order_
     QString filter_;

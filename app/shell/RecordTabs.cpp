@@ -43,7 +43,7 @@ QWidget* RecordTabs::MakePage(int selector)
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    const int widths[RecordTableModel::ColumnCount] = {16, 7, 20, 10, 10, 10, 10, 10, 10, 10, 9, 8};
+    const int widths[RecordTableModel::ColumnCount] = {14, 6, 17, 8, 8, 8, 8, 8, 7, 7, 6, 6};
     for (int column = 0; column < RecordTableModel::ColumnCount; ++column)
         view->setColumnWidth(column, widths[column] * digit + 12);
     view->horizontalHeader()->setStretchLastSection(true);

@@ -126,6 +126,23 @@ TEST_F(RecordTablesTest, TheFilterKeepsNamesContainingItsTextInListOrder)
     EXPECT_EQ(Column(1).size(), 5);
 }
 
+TEST_F(RecordTablesTest, TitlesFollowTheLanguage)
+{
+    WriteTestRecords(Standards(), {"蓝色标样", "S.2", "S.1", "Red"});
+    WriteTestRecords(Samples(), {"S1", "S2"});
+    for (const char* language : {"lang.en_US.xml", "lang.zh_CN.xml"}) {
+        Start(language);
+        Frame().resize(1100, 500);
+        const bool chinese = std::string(language) == "lang.zh_CN.xml";
+        EXPECT_EQ(Tabs().tabText(0), chinese ? QString::fromUtf8("标样") : QString("Standards"));
+        EXPECT_EQ(Tabs().Model(0)->headerData(RecordTableModel::Name, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  chinese ? QString::fromUtf8("名称") : QString("Name"));
+        const QString folder = qEnvironmentVariable("TAVELLA_SCREENSHOTS");
+        if (!folder.isEmpty()) Frame().grab().save(folder + "/main-" + language + ".png");
+        App().CloseMainFrame();
+    }
+}
+
 TEST_F(RecordTablesTest, AHundredThousandRecordsOpenAndScroll)
 {
     records::RecordList list;
