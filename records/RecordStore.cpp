@@ -80,13 +80,7 @@ bool RecordStore::StoreWithOverwrite(const T_FILE_NODE& record, int selector) {
     RecordList updated = List(selector);
     updated.erase(updated.begin() + index);
     updated.push_back(record);
-    if (!WriteRecordFile(Path(selector), updated)) {
-        Report(kWriteFailedMessage);
-        return false;
-    }
-    List(selector).swap(updated);
-    Changed(selector);
-    return true;
+    return ReplaceList(selector, std::move(updated));
 }
 
 bool RecordStore::ReplaceList(int selector, RecordList updated) {

@@ -4,8 +4,9 @@
 
 void SelectStartingWith(QComboBox* list, const QString& text)
 {
+    // An empty text (a code without a name) selects nothing.
     for (int i = 0; i < list->count(); ++i) {
-        if (list->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+        if (!text.isEmpty() && list->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
             list->setCurrentIndex(i);
             return;
         }

@@ -4,5 +4,6 @@
 
 class QComboBox;
 
-// Selects the first entry that begins with text (case ignored); none when no entry does.
+// Selects the first entry that begins with text (case ignored); none when no
+// entry does or the text is empty.
 void SelectStartingWith(QComboBox* list, const QString& text);

@@ -2,19 +2,19 @@
 
 #include "app/i18n/TrFormat.h"
 #include "app/shell/AppRecords.h"
+#include "app/shell/ChromaticParametersDlg.h"
 #include "app/shell/ChromaticityExportDlg.h"
 #include "app/shell/ColorDiffGradeSettingDlg.h"
 #include "app/shell/Commands.h"
+#include "app/shell/Instrument.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/MeasureParametersSettingDlg.h"
 #include "app/shell/MessageBox.h"
 #include "app/shell/RecordActions.h"
 #include "app/shell/RecordDeleteDlg.h"
 #include "app/shell/RecordTabs.h"
 #include "app/shell/SetUserDataDlg.h"
 #include "app/shell/StandardRenameDlg.h"
-#include "app/shell/ChromaticParametersDlg.h"
-#include "app/shell/Instrument.h"
-#include "app/shell/MeasureParametersSettingDlg.h"
 
 DataCommands::DataCommands(CMainFrame& frame) : QObject(&frame), frame_(frame), tabs_(new RecordTabs(&frame))
 {

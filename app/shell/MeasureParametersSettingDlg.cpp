@@ -12,7 +12,6 @@
 #include "app/shell/ButtonRow.h"
 #include "app/shell/ComboText.h"
 #include "app/shell/MessageBox.h"
-#include "app/shell/SettingViews.h"
 #include "app/shell/SettingsTable.h"
 #include "colour/CodeTables.h"
 #include "instrument/api/Pelvar.h"
@@ -24,7 +23,7 @@ constexpr int kMainLight = 1039, kReference1 = 1040, kReference2 = 1041, kApertu
 
 uint8_t Code(int index) { return index < 0 ? colour::kNoMatch : static_cast<uint8_t>(index); }
 
-QString Name(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Name(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 }  // namespace
 
@@ -48,9 +47,9 @@ CMeasureParametersSettingDlg::CMeasureParametersSettingDlg(Pelvar* instrument, Q
     TranslateWindow(this, kScope);
 
     for (int i = 0; i < 3; ++i)
-        for (int code = 0; code < colour::kIlluminantCount; ++code) lists[i]->addItem(Name(IlluminantName(code)));
-    for (int code = 0; code < colour::kApertureCount; ++code) lists[3]->addItem(Name(ApertureName(code)));
-    for (int code = 0; code < colour::kSpecularCount; ++code) lists[4]->addItem(Name(SpecularName(code)));
+        for (int code = 0; code < colour::kIlluminantCount; ++code) lists[i]->addItem(Name(colour::IlluminantName(code)));
+    for (int code = 0; code < colour::kApertureCount; ++code) lists[3]->addItem(Name(colour::ApertureName(code)));
+    for (int code = 0; code < colour::kSpecularCount; ++code) lists[4]->addItem(Name(colour::SpecularName(code)));
     lists[1]->setEnabled(false);
     lists[2]->setEnabled(false);
     OnSetDefault();
@@ -94,20 +93,20 @@ void CMeasureParametersSettingDlg::OnRead()
         ShowMessage(this, QString::fromStdString(i18n::trf("Parameters read failed：%s", ResultCodeText(result).c_str())));
         return;
     }
-    SelectStartingWith(List(kMainLight), Name(IlluminantName(params.illuminant)));
-    SelectStartingWith(List(kReference1), Name(IlluminantName(params.referenceIlluminant1)));
-    SelectStartingWith(List(kReference2), Name(IlluminantName(params.referenceIlluminant2)));
+    SelectStartingWith(List(kMainLight), Name(colour::IlluminantName(params.illuminant)));
+    SelectStartingWith(List(kReference1), Name(colour::IlluminantName(params.referenceIlluminant1)));
+    SelectStartingWith(List(kReference2), Name(colour::IlluminantName(params.referenceIlluminant2)));
     List(kAperture)->setCurrentIndex(params.aperture < colour::kApertureCount ? params.aperture : -1);
-    SelectStartingWith(List(kMode), Name(SpecularName(params.specular)));
+    SelectStartingWith(List(kMode), Name(colour::SpecularName(params.specular)));
 }
 
 void CMeasureParametersSettingDlg::OnWrite()
 {
     if (!Connected()) return;
     const auto text = [this](int id) { return List(id)->currentText().toStdString(); };
-    MeasureParameters params{Code(IlluminantIndex(text(kMainLight))), Code(IlluminantIndex(text(kReference1))),
-                             Code(IlluminantIndex(text(kReference2))), Code(ApertureIndex(text(kAperture))),
-                             Code(SpecularIndex(text(kMode)))};
+    MeasureParameters params{Code(colour::IlluminantIndex(text(kMainLight))), Code(colour::IlluminantIndex(text(kReference1))),
+                             Code(colour::IlluminantIndex(text(kReference2))), Code(colour::ApertureIndex(text(kAperture))),
+                             Code(colour::SpecularIndex(text(kMode)))};
     ResultCode result;
     {
         WaitCursor wait;

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 
 #include "RecordTestFiles.h"
-#include "ShellFixture.h"
+#include "Screenshot.h"
 #include "app/shell/AppRecords.h"
 #include "app/shell/ChromaticityExportDlg.h"
 #include "app/shell/ColorDiffGradeSettingDlg.h"
@@ -25,16 +25,8 @@
 
 namespace {
 
-class RecordDialogsTest : public ShellTest {
+class RecordDialogsTest : public RecordShellTest {
 protected:
-    // The program in English (or the language file given).
-    CMainFrame& Start(const char* language = "lang.en_US.xml")
-    {
-        platform::WriteProfileString(home.SettingsPath(), "Language", "File", language);
-        return ShellTest::Start();
-    }
-    std::string Standards() const { return home.DataFolder() + "TargetData.dat"; }
-    std::string Samples() const { return home.DataFolder() + "SampleData.dat"; }
     QStringList Shown() const
     {
         QStringList texts;
@@ -54,13 +46,10 @@ protected:
             names << QString::fromStdString(platform::GbkToUtf8(records::RecordName(r)));
         return names;
     }
-    // Saves a picture of the window when TAVELLA_SCREENSHOTS names a folder.
     static void Picture(QWidget* window, const QString& name)
     {
-        const QString folder = qEnvironmentVariable("TAVELLA_SCREENSHOTS");
-        if (folder.isEmpty()) return;
         window->adjustSize();
-        window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        SaveScreenshot(window, name);
     }
 };
 

@@ -9,7 +9,7 @@
 #include <QTableView>
 
 #include "RecordTestFiles.h"
-#include "ShellFixture.h"
+#include "Screenshot.h"
 #include "platform/IniFile.h"
 #include "app/shell/AppRecords.h"
 #include "app/shell/DataCommands.h"
@@ -20,16 +20,8 @@
 
 namespace {
 
-class RecordTablesTest : public ShellTest {
+class RecordTablesTest : public RecordShellTest {
 protected:
-    // The program in English (or the language file given).
-    CMainFrame& Start(const char* language = "lang.en_US.xml")
-    {
-        platform::WriteProfileString(home.SettingsPath(), "Language", "File", language);
-        return ShellTest::Start();
-    }
-    std::string Standards() const { return home.DataFolder() + "TargetData.dat"; }
-    std::string Samples() const { return home.DataFolder() + "SampleData.dat"; }
     RecordTabs& Tabs() { return *Frame().Data()->Tables(); }
     QStringList Column(int selector, int column = RecordTableModel::Name)
     {
@@ -137,8 +129,7 @@ TEST_F(RecordTablesTest, TitlesFollowTheLanguage)
         EXPECT_EQ(Tabs().tabText(0), chinese ? QString::fromUtf8("标样") : QString("Standards"));
         EXPECT_EQ(Tabs().Model(0)->headerData(RecordTableModel::Name, Qt::Horizontal, Qt::DisplayRole).toString(),
                   chinese ? QString::fromUtf8("名称") : QString("Name"));
-        const QString folder = qEnvironmentVariable("TAVELLA_SCREENSHOTS");
-        if (!folder.isEmpty()) Frame().grab().save(folder + "/main-" + language + ".png");
+        SaveScreenshot(&Frame(), QStringLiteral("main-") + language);
         App().CloseMainFrame();
     }
 }

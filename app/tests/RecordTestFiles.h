@@ -1,11 +1,14 @@
 #pragma once
-// Record files written for the program's tests: named records with simple values.
+// Record files written for the program's tests (named records with simple
+// values) and the started program over them.
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ShellFixture.h"
 #include "platform/CodePage.h"
+#include "platform/IniFile.h"
 #include "records/RecordFile.h"
 #include "records/RecordNames.h"
 
@@ -32,3 +35,16 @@ inline void WriteTestRecords(const std::string& path, const std::vector<std::str
     }
     records::WriteRecordFile(path, list);
 }
+
+// A started program in a chosen language, over the data files of its home.
+class RecordShellTest : public ShellTest {
+protected:
+    // The program in English (or the language file given).
+    CMainFrame& Start(const char* language = "lang.en_US.xml")
+    {
+        platform::WriteProfileString(home.SettingsPath(), "Language", "File", language);
+        return ShellTest::Start();
+    }
+    std::string Standards() const { return home.DataFolder() + "TargetData.dat"; }
+    std::string Samples() const { return home.DataFolder() + "SampleData.dat"; }
+};

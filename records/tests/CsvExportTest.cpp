@@ -4,10 +4,8 @@
 #include "records/CsvExport.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <clocale>
-#include <csignal>
 #include <filesystem>
 
 #include "platform/CodePage.h"
@@ -149,26 +147,6 @@ TEST_F(CsvExportTest, RefusedExportsTouchNoFile) {
     onlyTime.records = {Record("S1", 1)};
     EXPECT_EQ(records::AppendCsv(path, onlyTime, settings), CsvResult::kExported);
 }
-
-// Writes fail past a small file size; the limit goes back up afterwards.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*handler_)(int);
-};
 
 TEST_F(CsvExportTest, AFailedWriteIsReportedAndLeavesTheFileAsItWas) {
     const std::string before(100, 'x');

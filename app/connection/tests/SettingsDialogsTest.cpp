@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "ProgramFixture.h"
+#include "app/tests/Screenshot.h"
 #include "app/connection/ResultCodeText.h"
 #include "app/shell/ChromaticParametersDlg.h"
 #include "app/shell/Commands.h"
@@ -28,11 +29,6 @@ protected:
     {
         return QString::fromUtf8(format).arg(QString::fromStdString(ResultCodeText(code)));
     }
-    static void Picture(QWidget* window, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("TAVELLA_SCREENSHOTS");
-        if (!folder.isEmpty()) window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
 };
 
 const QStringList kDefaults = {"D65", "A", "F2", "\u03A68mm", "SCI"};
@@ -45,7 +41,7 @@ TEST_F(SettingsDialogsTest, MeasurementParametersReadWriteAndStore)
     // The simulator's parameters, read on opening.
     EXPECT_EQ(Lists(dialog), (QStringList{"D65", "D50", "A", "\u03A68mm", "SCI"}));
     EXPECT_FALSE(dialog.List(1040)->isEnabled());
-    Picture(&dialog, "measurement");
+    SaveScreenshot(&dialog, "measurement");
     dialog.List(1039)->setCurrentText("F11");
     dialog.List(1042)->setCurrentIndex(1);
     dialog.List(1086)->setCurrentText("SCE");
@@ -109,7 +105,7 @@ TEST_F(SettingsDialogsTest, ChromaticParametersStoreThenSendAndReadBack)
     CChromaticParametersDlg dialog(TheInstrument(), &frame);
     EXPECT_EQ(dialog.Tolerance()->text(), "0.500");
     EXPECT_EQ(dialog.Formulas()->currentData().toInt(), 0);
-    Picture(&dialog, "chromatic");
+    SaveScreenshot(&dialog, "chromatic");
     dialog.ColourSystems()->setCurrentIndex(2);
     dialog.Formulas()->setCurrentIndex(10);
     dialog.Tolerance()->setText("100");
