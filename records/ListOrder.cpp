@@ -101,8 +101,14 @@ void SortPrefixGroups(const std::vector<std::string>& names, Order& order) {
         std::string_view prefix = Prefix(names[order[start]]);
         std::size_t end = start + 1;
         while (end < order.size() && Prefix(names[order[end]]) == prefix) ++end;
-        std::stable_sort(order.begin() + start, order.begin() + end,
-                         [&](std::size_t x, std::size_t y) { return Number(names[x]) < Number(names[y]); });
+        if (end - start > 1) {  // a run of one is in order; sorting it would still take a buffer
+            // Each number is read once, not at every comparison.
+            std::vector<std::pair<int64_t, std::size_t>> keyed;
+            keyed.reserve(end - start);
+            for (std::size_t k = start; k < end; ++k) keyed.emplace_back(Number(names[order[k]]), order[k]);
+            std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+            for (std::size_t k = start; k < end; ++k) order[k] = keyed[k - start].second;
+        }
         start = end;
     }
 }

@@ -107,6 +107,10 @@ bool RecordStore::StoreWithOverwrite(const T_FILE_NODE& record, int selector) {
     RecordList updated = List(selector);
     updated.erase(updated.begin() + index);
     updated.push_back(record);
+    return ReplaceList(selector, std::move(updated));
+}
+
+bool RecordStore::ReplaceList(int selector, RecordList updated) {
     if (!WriteRecordFile(Path(selector), updated)) {
         Report(kWriteFailedMessage);
         return false;

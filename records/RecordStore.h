@@ -69,6 +69,9 @@ public:
     // one goes to the end of list and file (with one safe rewrite of the file).
     // Without a record of that name it is an Append.
     bool StoreWithOverwrite(const T_FILE_NODE& record, int selector);
+    // Makes updated the list once its file holds it; on a failed write list and
+    // file stay as they were.
+    bool ReplaceList(int selector, RecordList updated);
 
 private:
     static std::size_t Slot(int selector) { return selector == 0 ? 0 : selector == 1 ? 1 : 2; }

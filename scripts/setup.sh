@@ -15,23 +15,29 @@ PACKAGES=(
   dpkg-dev openssl python3
 )
 
+# A decimal-comma locale, for the tests that check that numbers written for
+# files and charts never follow the user's locale (skipped when it cannot be made).
+has_comma_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
+make_comma_locale() {
+  has_comma_locale && return 0
+  command -v localedef >/dev/null || return 0
+  $SUDO localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 || echo "setup: could not generate de_DE.UTF-8 (the tests that need it are skipped)"
+}
+
+SUDO=""
+[[ $(id -u) -ne 0 ]] && SUDO="sudo"
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-# A decimal-comma locale, for the tests that check numbers written for files
-# and charts never follow the user's locale.
-has_comma_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
-if ((${#missing[@]} == 0)) && has_comma_locale; then
+if ((${#missing[@]} == 0)); then
+  make_comma_locale
   echo "setup: all packages present"
   exit 0
 fi
 
-SUDO=""
-[[ $(id -u) -ne 0 ]] && SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
-if ((${#missing[@]} > 0)); then
-  $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
-has_comma_locale || $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+make_comma_locale

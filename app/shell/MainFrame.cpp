@@ -17,6 +17,8 @@
 #include "app/i18n/TrFormat.h"
 #include "app/i18n/Translator.h"
 #include "app/shell/AppRecords.h"
+#include "app/shell/DataCommands.h"
+#include "app/shell/RecordTabs.h"
 #include "app/shell/DataFiles.h"
 #include "app/shell/Instrument.h"
 #include "app/shell/LockKeys.h"
@@ -92,7 +94,8 @@ CMainFrame::CMainFrame(COrbinApp& app) : app_(app), chooser_(ChooseWithDialog)
         [this](std::string_view text, std::string_view fill) { ShowRecordMessage(this, text, fill); });
     SetUpDataFiles();
 
-    setCentralWidget(new QWidget(this));
+    data_ = new DataCommands(*this);
+    setCentralWidget(data_->Tables());
     CreateActions();
     CreateToolBar();
     CreateStatusBar();
@@ -248,6 +251,7 @@ void CMainFrame::ReloadMenu()
 {
     BuildMenu();
     RefreshStatusText();
+    data_->Retranslate();
 }
 
 QString CMainFrame::ConnectionTitle() const
@@ -319,6 +323,7 @@ void CMainFrame::RunCommand(int id)
 {
     // Connection commands and the instrument status belong to the connection layer.
     if (connection_->Run(id)) return;
+    if (data_->Run(id)) return;
     switch (id) {
     case cmd::SpecifyStandardFile: ChooseDataFile(0); break;
     case cmd::SpecifySampleFile: ChooseDataFile(1); break;

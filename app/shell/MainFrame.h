@@ -13,6 +13,7 @@
 
 class COrbinApp;
 class ConnectionCommands;
+class DataCommands;
 class QAction;
 class QLabel;
 class QMenu;
@@ -57,6 +58,8 @@ public:
     QPrinter& Printer();
     int IndexKind() const { return indexKind_; }
     QLabel* StatusMessageLabel() const { return ready_; }
+    // The record tables, the record and settings commands.
+    DataCommands* Data() const { return data_; }
 
 signals:
     // Message 0x800: connected (true) or disconnected (false).
@@ -87,4 +90,5 @@ private:
     int indexKind_ = 0;
     // The connection commands, start-up connection and port watching.
     ConnectionCommands* connection_ = nullptr;
+    DataCommands* data_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "ShellFixture.h"
 #include "app/i18n/TrFormat.h"
 #include "app/i18n/Translator.h"
+#include "app/shell/ColorDiffGradeSettingDlg.h"
 #include "app/shell/Commands.h"
 #include "app/shell/LanguageSettingDlg.h"
 
@@ -78,6 +79,15 @@ protected:
             frame.RunCommand(id);
         WhenModal([](QWidget* w) { w->close(); });
         frame.RunCommand(cmd::About);
+        for (int id : {cmd::DeleteStandardRecord, cmd::DeleteSampleRecord, cmd::RenameStandardRecord,
+                       cmd::ExportChromaticity, cmd::ExportColorDiff, cmd::MeasurementParameters,
+                       cmd::ChromaticParameters, cmd::ColorDiffGrading, cmd::UserProfile}) {
+            WhenModal([](QWidget* w) { w->close(); });
+            frame.RunCommand(id);
+        }
+        {
+            CColorDiffGradeTableDlg table(&frame);
+        }
         {
             CLanguageSettingDlg dialog(App().LanguageSet(), &frame);
             dialog.List()->clearSelection();

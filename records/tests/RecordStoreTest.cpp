@@ -137,26 +137,6 @@ TEST_F(RecordStoreTest, LoadOfMissingFileIsSilent) {
     EXPECT_TRUE(messages.empty());
 }
 
-// Writes fail past a small file size limit; the limit goes back up afterwards.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int);
-};
-
 class FailingWrites : public RecordStoreTest {
 protected:
     void SetUp() override {

@@ -21,7 +21,9 @@ int RunDe(std::span<const std::string> args, Io io);
 int RunIndex(std::span<const std::string> args, Io io);
 int RunColour(std::span<const std::string> args, Io io);
 int RunAnalyse(std::span<const std::string> args, Io io);
+// Record file commands ("records list", "records csv").
 int RunRecords(std::span<const std::string> args, Io io);
+int RunRecordsCsv(std::span<const std::string> args, Io io);
 
 // Writes "tavella-cli: <message>" and the hint to --help; returns the usage status.
 int UsageError(Io io, const std::string& command, const std::string& message);

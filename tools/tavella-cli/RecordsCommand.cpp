@@ -91,12 +91,13 @@ int RunList(std::span<const std::string> args, Io io)
 
 int RunRecords(std::span<const std::string> args, Io io)
 {
-    if (args.empty()) return UsageError(io, "records", "missing subcommand (list)");
+    if (args.empty()) return UsageError(io, "records", "missing subcommand (list or csv)");
     if (args[0] == "-h" || args[0] == "--help") {
-        io.out << kHelp;
+        io.out << kHelp << "\nSee also 'tavella-cli records csv --help' for the CSV export.\n";
         return kExitOk;
     }
     if (args[0] == "list") return RunList(args.subspan(1), io);
+    if (args[0] == "csv") return RunRecordsCsv(args.subspan(1), io);
     return UsageError(io, "records", "unknown subcommand '" + args[0] + "'");
 }
 

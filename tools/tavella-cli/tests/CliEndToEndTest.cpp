@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -306,6 +307,85 @@ TEST_F(AnalyseProgram, BadFilesAndNamesFailWithAMessage) {
         EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args << ": " << r.err;
         EXPECT_EQ(r.out, "") << c.args;
     }
+}
+
+// --- records csv: real record files in, the program's CSV bytes out -------------
+
+T_FILE_NODE CsvRecord(const char* name, float L, float a, float b, float C) {
+    T_FILE_NODE r{};
+    records::SetRecordName(r, name);
+    r.L = L, r.a = a, r.b = b, r.C = C;
+    return r;
+}
+
+class CsvCommand : public CliProgram {
+protected:
+    void SetUp() override {
+        CliProgram::SetUp();
+        ASSERT_TRUE(records::WriteRecordFile((dir_ / "std.dat").string(), {CsvRecord("STD", 50, 10, -5, 11)}));
+        ASSERT_TRUE(records::WriteRecordFile((dir_ / "smp.dat").string(),
+                                             {CsvRecord("S2", 1, 0, 0, 0), CsvRecord("S1", 51.25f, 9.5f, -4, 10)}));
+    }
+    Outcome Csv(const std::string& args) {
+        return Start("records csv " + args + " --out '" + Out() + "'", "");
+    }
+    std::string Out() const { return (dir_ / "out.csv").string(); }
+    std::string Std() const { return "--standards '" + (dir_ / "std.dat").string() + "' --standard STD"; }
+    std::string Smp() const { return " '" + (dir_ / "smp.dat").string() + "'"; }
+
+    static std::string Header() {
+        const std::string t = "\xA1\xF7";
+        return "Standard/Sample Name,L*,a*,b*," + t + "L*," + t + "a*," + t + "b*," + t + "C*," + t + "H*," + t +
+               "E*," + std::string(16, ' ') + "Note" + std::string(20, ' ') + "\n" +
+               "       STD,50.000,10.000,-5.000,,,,,,\n";
+    }
+    static constexpr const char* kS1 = "        S1,51.250,9.500,-4.000,1.250,-0.500,1.000,-1.000,0.500,1.677\n";
+    static constexpr const char* kS2 = "        S2,1.000,0.000,0.000,-49.000,-10.000,5.000,-11.000,2.000,50.259\n";
+};
+
+TEST_F(CsvCommand, ExportsSamplesAgainstAStandardInListOrder) {
+    const Outcome all = Csv("--mode 1 --columns 2,0,1 " + Std() + Smp());
+    EXPECT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(Slurp(Out()), Header() + kS1 + kS2);
+    const Outcome picked = Csv("--mode=1 -c 0,1,2 --name S1 " + Std() + Smp());
+    EXPECT_EQ(picked.status, 0) << picked.err;
+    EXPECT_EQ(Slurp(Out()), Header() + kS1 + kS2 + Header() + kS1);
+}
+
+TEST_F(CsvCommand, RefusedExportsLeaveTheFileAsItWas) {
+    struct Case {
+        std::string args;
+        int status;
+        std::string err;
+    };
+    for (const Case& c : {
+             Case{"--mode 1 --columns 0 --standards '" + (dir_ / "std.dat").string() + "' --standard NONE" + Smp(), 1,
+                  "Please choose the correct standard record"},
+             Case{"--mode 0 --columns 20" + Smp(), 1, "Please correct choose the index"},
+             Case{"--mode 0 --columns 0 --name S3" + Smp(), 1, "no record named 'S3'"},
+             Case{"--mode 0 --columns 0 '" + (dir_ / "missing.dat").string() + "'", 1, "cannot read"},
+             Case{"--mode 0 --columns 14" + Smp(), 2, "only in mode 1"},
+             Case{"--mode 0 --columns 0,x" + Smp(), 2, "bad column code 'x'"},
+             Case{"--mode 2 --columns 0" + Smp(), 2, "--mode must be 0 or 1"},
+             Case{"--mode 1 --columns 0" + Smp(), 2, "mode 1 needs --standards"},
+         }) {
+        const Outcome r = Csv(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(Out())) << c.args;
+    }
+}
+
+TEST_F(CsvCommand, ADecimalCommaLocaleWritesTheSameBytes) {
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+    std::setlocale(LC_NUMERIC, "C");
+    const char* old = std::getenv("LC_ALL");
+    const std::string saved = old ? old : "";
+    ASSERT_EQ(setenv("LC_ALL", "de_DE.UTF-8", 1), 0);
+    const Outcome r = Csv("--mode 1 --columns 0,1,2 " + Std() + Smp());
+    old ? setenv("LC_ALL", saved.c_str(), 1) : unsetenv("LC_ALL");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Slurp(Out()), Header() + kS1 + kS2);
 }
 
 }  // namespace
