@@ -28,6 +28,7 @@ struct FaultOptions {
     bool garbage = false;      // noise bytes before every frame
     bool falseStart = false;   // a frame start with an impossible length before every frame
     int splitBytes = 0;        // write answers in chunks of this size (0 = whole)
+    int endTransferAfter = 0;  // end every record transfer after this many records (0 = never early)
 };
 
 struct SimOptions {

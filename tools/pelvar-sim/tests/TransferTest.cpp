@@ -109,5 +109,16 @@ TEST_F(TransferArgumentsTest, SamplesOfAStandardAndRejectedRequests) {
     EXPECT_EQ(sim.Count("rx"), before);
 }
 
+TEST_F(TransferArgumentsTest, TransferEndedEarlyLeavesTheRestOfTheBufferAsItWas) {
+    SimProcess& sim = StartSim(kCom, {"--standards", "30", "--end-transfer-after", "7"});
+    PelvarPtr p = Open(kCom);
+    std::vector<InstrumentRecord> records(30);
+    TransferRequest request{0, 0, 0, 1, 30, records.data()};
+    ASSERT_EQ(p->TransferData(&request), PV_SUCCESS);
+    EXPECT_EQ(records[6].number, 7);
+    EXPECT_EQ(records[7].number, 0);
+    EXPECT_EQ(sim.Count("tx AA"), 1);
+}
+
 }  // namespace
 }  // namespace simtest
