@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "app/shell/Commands.h"
+#include "records/FileNode.h"
 
 class COrbinApp;
 class ConnectionCommands;
+class MeasureCommands;
 class QAction;
 class QLabel;
 class QMenu;
@@ -58,6 +60,11 @@ public:
     int IndexKind() const { return indexKind_; }
     QLabel* StatusMessageLabel() const { return ready_; }
 
+    // The record a measurement stored last, and the flag the analysis dialogs
+    // test (and reset) to pick it up.
+    T_FILE_NODE lastStoredRecord{};
+    int newRecordStored = 0;
+
 signals:
     // Message 0x800: connected (true) or disconnected (false).
     void connectionNotify(bool connected);
@@ -87,4 +94,6 @@ private:
     int indexKind_ = 0;
     // The connection commands, start-up connection and port watching.
     ConnectionCommands* connection_ = nullptr;
+    // Calibration, measurement and the instrument's records.
+    MeasureCommands* measure_ = nullptr;
 };

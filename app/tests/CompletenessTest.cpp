@@ -78,6 +78,12 @@ protected:
             frame.RunCommand(id);
         WhenModal([](QWidget* w) { w->close(); });
         frame.RunCommand(cmd::About);
+        // The measurement dialogs, each opened once without an instrument.
+        for (int id : {cmd::BlackCalibration, cmd::StandardMeasurement, cmd::ManageInstrumentRecord,
+                       cmd::UploadSampleData, cmd::UploadRecords, cmd::DownloadStandard}) {
+            WhenModal([](QWidget* w) { w->close(); });
+            frame.RunCommand(id);
+        }
         {
             CLanguageSettingDlg dialog(App().LanguageSet(), &frame);
             dialog.List()->clearSelection();
