@@ -22,6 +22,8 @@ constexpr const char* kHelp =
     "  index    whiteness, yellowness and colour fastness indices\n"
     "  colour   XYZ, xy, Hunter Lab, L*u*v* and display colour of L*a*b* values\n"
     "  analyse  compare the samples of a record file with one standard\n"
+    "  instrument  the instrument on a serial port: info, calibrate, measure,\n"
+    "           upload its records into a record file, delete them\n"
     "\n"
     "Options:\n"
     "  -h, --help     display this help and exit\n"
@@ -45,6 +47,7 @@ int RunCli(std::span<const std::string> args, Io io) {
     if (command == "index") return RunIndex(rest, io);
     if (command == "colour" || command == "color") return RunColour(rest, io);
     if (command == "analyse" || command == "analyze") return RunAnalyse(rest, io);
+    if (command == "instrument") return RunInstrument(rest, io);
     if (command == "-h" || command == "--help") {
         io.out << kHelp;
         return kExitOk;

@@ -21,6 +21,7 @@ int RunDe(std::span<const std::string> args, Io io);
 int RunIndex(std::span<const std::string> args, Io io);
 int RunColour(std::span<const std::string> args, Io io);
 int RunAnalyse(std::span<const std::string> args, Io io);
+int RunInstrument(std::span<const std::string> args, Io io);
 
 // Writes "tavella-cli: <message>" and the hint to --help; returns the usage status.
 int UsageError(Io io, const std::string& command, const std::string& message);
