@@ -69,9 +69,8 @@ void CCalibrationDlg::OnStart()
     const bool black = mode == 0;
     statusText = TrQ(black ? "The black calibration is ongoing" : "The white calibration is ongoing");
     start_->setEnabled(false);
-    const ResultCode rc = CallInstrument(status_, [this] {
-        Pelvar* instrument = MeasureInstrument();
-        return instrument ? instrument->Calibrate(mode, nullptr) : PV_INVALID_HANDLE;
+    const ResultCode rc = InstrumentOperation(status_, [this](Pelvar& instrument) {
+        return instrument.Calibrate(mode, nullptr);
     }, statusText);
     if (rc != PV_SUCCESS) {
         statusText = TrQ(black ? "Black calibration failed" : "White calibration failed");

@@ -193,9 +193,8 @@ void CDownloadStandardToInstrumentDlg::OnDownload()
     const InstrumentRecord record = measure::BuildInstrumentStandard(
         Typed(float(std::atof(lText.toStdString().c_str())), float(std::atof(aText.toStdString().c_str())),
               float(std::atof(bText.toStdString().c_str()))));
-    const ResultCode rc = CallInstrument(status_, [&record] {
-        Pelvar* instrument = MeasureInstrument();
-        return instrument ? instrument->WriteStandardToInstrument(&record) : PV_INVALID_HANDLE;
+    const ResultCode rc = InstrumentOperation(status_, [&record](Pelvar& instrument) {
+        return instrument.WriteStandardToInstrument(&record);
     });
     ShowTrMessage(this, rc == PV_SUCCESS ? "Writing standard record to instrument successful"
                                          : "Writing standard record to instrument failed");

@@ -6,8 +6,8 @@
 
 #include "app/connection/WaitCursor.h"
 #include "app/i18n/QtTranslate.h"
+#include "instrument/api/Pelvar.h"
 
-class Pelvar;
 // The program's instrument object; null when there is none (every call then fails with 4).
 Pelvar* MeasureInstrument();
 
@@ -24,4 +24,16 @@ auto CallInstrument(QLabel* status, Call&& call, const QString& text = {})
     auto result = std::forward<Call>(call)();
     if (status) status->clear();
     return result;
+}
+
+// One operation of the instrument object (given as a reference), with the status
+// text and the wait cursor; without an instrument object it fails with 4, as a
+// closed port does.
+template <typename Operation>
+ResultCode InstrumentOperation(QLabel* status, Operation&& operation, const QString& text = {})
+{
+    return CallInstrument(status, [&] {
+        Pelvar* instrument = MeasureInstrument();
+        return instrument ? operation(*instrument) : PV_INVALID_HANDLE;
+    }, text);
 }

@@ -104,6 +104,8 @@ void CInstrumentRecordManagementDlg::Build()
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("progress"));
     progress_->setValue(0);
+    // Shown while a list is read from the instrument.
+    progress_->hide();
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
     layout->addWidget(progress_);
@@ -172,9 +174,11 @@ void CInstrumentRecordManagementDlg::ReadList(int kind)
         sampleTotal = 0;
     }
     const auto standard = static_cast<uint16_t>(kind == 0 ? 0 : currentStandard);
+    progress_->show();
     const measure::InstrumentList read = runner_.Run([&](const measure::TransferProgress& progress) {
         return measure::ReadWholeList(MeasureInstrument(), static_cast<uint8_t>(kind), standard, progress);
     });
+    progress_->hide();
     // A list that cannot be read stays empty without a word.
     total = read.rc == PV_SUCCESS ? read.heldCount : 0;
     cache = read.records;
@@ -268,9 +272,8 @@ void CInstrumentRecordManagementDlg::OnDeleteStandards()
         ShowTrMessage(this, "There is no standard.");
         return;
     }
-    const ResultCode rc = CallInstrument(status_, [] {
-        Pelvar* instrument = MeasureInstrument();
-        return instrument ? instrument->DeleteData(0, kAllRecords) : PV_INVALID_HANDLE;
+    const ResultCode rc = InstrumentOperation(status_, [](Pelvar& instrument) {
+        return instrument.DeleteData(0, kAllRecords);
     });
     if (rc == PV_SUCCESS) ReadStandards();
     else ShowMessage(this, QString::fromStdString(i18n::trf("Delete operation failed: %s", ResultCodeText(rc).c_str())));
@@ -290,9 +293,8 @@ void CInstrumentRecordManagementDlg::OnDeleteSamples()
         return;
     }
     const auto number = static_cast<uint16_t>(currentStandard);
-    const ResultCode rc = CallInstrument(status_, [number] {
-        Pelvar* instrument = MeasureInstrument();
-        return instrument ? instrument->DeleteData(1, number) : PV_INVALID_HANDLE;
+    const ResultCode rc = InstrumentOperation(status_, [number](Pelvar& instrument) {
+        return instrument.DeleteData(1, number);
     });
     if (rc == PV_SUCCESS) ReadSamples();
     else ShowMessage(this, QString::fromStdString(i18n::trf("Delete operation failed: %s", ResultCodeText(rc).c_str())));

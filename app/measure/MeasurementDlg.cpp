@@ -216,9 +216,8 @@ void CMeasurementDlg::OnMeasure()
 {
     UpdateData(true);
     MeasureResult reading{};
-    const ResultCode rc = CallInstrument(status_, [&] {
-        Pelvar* instrument = MeasureInstrument();
-        return instrument ? instrument->Measure(&reading, kind) : PV_INVALID_HANDLE;
+    const ResultCode rc = InstrumentOperation(status_, [&](Pelvar& instrument) {
+        return instrument.Measure(&reading, kind);
     });
     if (rc != PV_SUCCESS) {
         ShowMessage(this, QString::fromStdString(i18n::trf("Measure failed: %s", ResultCodeText(rc).c_str())));

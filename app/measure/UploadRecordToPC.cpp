@@ -248,9 +248,8 @@ void CUploadRecordToPC::OnDeleteAll()
     const int combo = ComboStandardNumber();
     const uint8_t kind = Samples() ? 1 : 0;
     const uint16_t number = Samples() && combo >= 1 ? static_cast<uint16_t>(combo) : kAllRecords;
-    const ResultCode rc = CallInstrument(status_, [kind, number] {
-        Pelvar* instrument = MeasureInstrument();
-        return instrument ? instrument->DeleteData(kind, number) : PV_INVALID_HANDLE;
+    const ResultCode rc = InstrumentOperation(status_, [kind, number](Pelvar& instrument) {
+        return instrument.DeleteData(kind, number);
     });
     if (rc != PV_SUCCESS)
         ShowMessage(this, Message(i18n::trf("Delete operation failed: %s", ResultCodeText(rc).c_str())));

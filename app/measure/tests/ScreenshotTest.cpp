@@ -29,7 +29,7 @@ protected:
 
 TEST_P(ScreenshotTest, MeasurementInEveryColourSystemAndSixtyInstrumentStandards)
 {
-    StartSim(3, {"--standards", "60", "--measurements", WriteMeasurements("52.5 12.25 -23.75\n")});
+    StartSim(3, {"--standards", "60"});
     Start(GetParam());
     for (int system = 0; system < 4; ++system) {
         ::WriteSetting(SettingKey::m_colorSystem, std::to_string(system));
