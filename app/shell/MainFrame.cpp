@@ -13,6 +13,7 @@
 
 #include "app/connection/ConnectionCommands.h"
 #include "app/connection/TheConnection.h"
+#include "app/measure/MeasureCommands.h"
 #include "app/i18n/QtTranslate.h"
 #include "app/i18n/TrFormat.h"
 #include "app/i18n/Translator.h"
@@ -105,6 +106,7 @@ CMainFrame::CMainFrame(COrbinApp& app) : app_(app), chooser_(ChooseWithDialog)
     SetTitleFromConnection();
     connection_ = new ConnectionCommands(*this, TheConnection());
     connection_->StartUp();
+    measure_ = new MeasureCommands(*this);
 }
 
 CMainFrame::~CMainFrame()
@@ -324,6 +326,7 @@ void CMainFrame::RunCommand(int id)
     // Connection commands and the instrument status belong to the connection layer.
     if (connection_->Run(id)) return;
     if (data_->Run(id)) return;
+    if (measure_->Run(id)) return;
     switch (id) {
     case cmd::SpecifyStandardFile: ChooseDataFile(0); break;
     case cmd::SpecifySampleFile: ChooseDataFile(1); break;

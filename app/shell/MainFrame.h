@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "app/shell/Commands.h"
+#include "records/FileNode.h"
 
 class COrbinApp;
 class ConnectionCommands;
 class DataCommands;
+class MeasureCommands;
 class QAction;
 class QLabel;
 class QMenu;
@@ -61,6 +63,11 @@ public:
     // The record tables, the record and settings commands.
     DataCommands* Data() const { return data_; }
 
+    // The record a measurement stored last, and the flag the analysis dialogs
+    // test (and reset) to pick it up.
+    T_FILE_NODE lastStoredRecord{};
+    int newRecordStored = 0;
+
 signals:
     // Message 0x800: connected (true) or disconnected (false).
     void connectionNotify(bool connected);
@@ -91,4 +98,6 @@ private:
     // The connection commands, start-up connection and port watching.
     ConnectionCommands* connection_ = nullptr;
     DataCommands* data_ = nullptr;
+    // Calibration, measurement and the instrument's records.
+    MeasureCommands* measure_ = nullptr;
 };

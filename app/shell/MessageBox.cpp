@@ -30,7 +30,13 @@ QPushButton* AddButton(QMessageBox& box, const char* label, QMessageBox::ButtonR
 
 MsgAnswer ShowMessage(QWidget* owner, const QString& text, MsgButtons buttons, MsgIcon icon, int languageId)
 {
-    const ShownMessage message{QStringLiteral("Tavella"), text, buttons, icon, languageId};
+    return ShowCaptionedMessage(owner, QStringLiteral("Tavella"), text, buttons, icon, languageId);
+}
+
+MsgAnswer ShowCaptionedMessage(QWidget* owner, const QString& caption, const QString& text, MsgButtons buttons,
+                               MsgIcon icon, int languageId)
+{
+    const ShownMessage message{caption, text, buttons, icon, languageId};
     if (g_interceptor) return g_interceptor->Answer(message);
 
     QMessageBox box(QtIcon(icon), message.caption, text, QMessageBox::NoButton, owner);

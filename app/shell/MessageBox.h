@@ -24,6 +24,11 @@ struct ShownMessage {
 // Shows text as given (already translated and filled).
 MsgAnswer ShowMessage(QWidget* owner, const QString& text, MsgButtons buttons = MsgButtons::Ok,
                       MsgIcon icon = MsgIcon::Warning, int languageId = 0);
+// The same under another caption (already translated), for the few questions
+// that carry their own.
+MsgAnswer ShowCaptionedMessage(QWidget* owner, const QString& caption, const QString& text,
+                               MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::Warning,
+                               int languageId = 0);
 // Translates source in scope "Global" first.
 MsgAnswer ShowTrMessage(QWidget* owner, std::string_view source, MsgButtons buttons = MsgButtons::Ok,
                         MsgIcon icon = MsgIcon::Warning);

@@ -88,6 +88,12 @@ protected:
         {
             CColorDiffGradeTableDlg table(&frame);
         }
+        // The measurement dialogs, each opened once without an instrument.
+        for (int id : {cmd::BlackCalibration, cmd::StandardMeasurement, cmd::ManageInstrumentRecord,
+                       cmd::UploadSampleData, cmd::UploadRecords, cmd::DownloadStandard}) {
+            WhenModal([](QWidget* w) { w->close(); });
+            frame.RunCommand(id);
+        }
         {
             CLanguageSettingDlg dialog(App().LanguageSet(), &frame);
             dialog.List()->clearSelection();

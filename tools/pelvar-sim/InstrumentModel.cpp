@@ -289,6 +289,7 @@ Answer InstrumentModel::TransferRange(WireReader& in) {
     if (count == 0 || size_t(first) + count > group.size()) return Reply(kRefused, held);
     selection_.emplace();
     for (size_t i = first; i < size_t(first) + count; ++i) selection_->push_back(*group[i]);
+    if (transferLimit_ > 0 && selection_->size() > transferLimit_) selection_->resize(transferLimit_);
     sent_ = 0;
     return Reply(0, describe(uint16_t(first + 1), count));
 }

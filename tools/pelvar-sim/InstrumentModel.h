@@ -69,6 +69,8 @@ public:
     // Nothing when the request calls for no answer (a stray acknowledgement).
     std::optional<Answer> Handle(const Request& request);
     void SetModel(const std::string& model) { identity_.model = model; }
+    // Every transfer ends after this many records (0: after all it was asked for).
+    void SetTransferLimit(size_t records) { transferLimit_ = records; }
 
     const InstrumentState& State() const { return state_; }
     void SetState(InstrumentState state);
@@ -123,6 +125,7 @@ private:
     size_t sent_ = 0;
     uint16_t sequence_ = 0;
     Answer lastData_;
+    size_t transferLimit_ = 0;
 
     // Service values, by command that reads them back.
     std::map<uint8_t, Bytes> service_;

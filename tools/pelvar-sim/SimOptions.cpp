@@ -119,6 +119,9 @@ const std::map<std::string, Handler>& ValueOptions() {
              return true;
          }},
         {"--split", [](SimOptions& o, const std::string& v) { return SetInt(o.faults.splitBytes, v, 1, 4096); }},
+        {"--end-transfer-after", [](SimOptions& o, const std::string& v) {
+             return SetInt(o.faults.endTransferAfter, v, 1, 65535);
+         }},
         {"--slave", [](SimOptions& o, const std::string& v) {
              auto slave = ParseSlave(v);
              if (!slave) return false;
@@ -176,6 +179,8 @@ Faults (CMD is a hexadecimal command code such as A1, or "all"):
                           the port table and the pseudo-terminal closes, as on exit;
                           prints "unplugged COMn" and exits. Starting pelvar-sim again
                           on the same COM (with the same --state) plugs it in again
+  --end-transfer-after N  mark the data frame holding the Nth record of a transfer
+                          as the last one, although more were asked for
 BLE dongle:
   --dongle                answer the module's AT commands first, then the instrument frames
   --slave NAME,ADDR,RSSI  an instrument in range (repeatable; default two)

@@ -32,6 +32,7 @@ struct FaultOptions {
     // is written together with the next answer, in one write.
     std::map<int, int> lateAnswer;
     int unplugAfterDataFrames = 0;  // pull the cable after this many data frames (0 = never)
+    int endTransferAfter = 0;  // end every record transfer after this many records (0 = never early)
 };
 
 struct SimOptions {

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     InstrumentModel model(Identity{options.model, options.modelCode, options.firmware,
                                    options.capacity, options.requireCalibration},
                           std::move(*source));
+    model.SetTransferLimit(size_t(options.faults.endTransferAfter));
     std::string error;
     std::optional<InstrumentState> saved;
     if (!options.stateFile.empty()) saved = LoadState(options.stateFile, error);

@@ -24,6 +24,8 @@ constexpr const char* kHelp =
     "  analyse  compare the samples of a record file with one standard\n"
     "  records  the records of a record file ('records list') and their CSV\n"
     "           export ('records csv')\n"
+    "  instrument  the instrument on a serial port: info, calibrate, measure,\n"
+    "           upload its records into a record file, delete them\n"
     "\n"
     "Options:\n"
     "  -h, --help     display this help and exit\n"
@@ -48,6 +50,7 @@ int RunCli(std::span<const std::string> args, Io io) {
     if (command == "colour" || command == "color") return RunColour(rest, io);
     if (command == "analyse" || command == "analyze") return RunAnalyse(rest, io);
     if (command == "records") return RunRecords(rest, io);
+    if (command == "instrument") return RunInstrument(rest, io);
     if (command == "-h" || command == "--help") {
         io.out << kHelp;
         return kExitOk;

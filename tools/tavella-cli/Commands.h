@@ -24,6 +24,7 @@ int RunAnalyse(std::span<const std::string> args, Io io);
 // Record file commands ("records list", "records csv").
 int RunRecords(std::span<const std::string> args, Io io);
 int RunRecordsCsv(std::span<const std::string> args, Io io);
+int RunInstrument(std::span<const std::string> args, Io io);
 
 // Writes "tavella-cli: <message>" and the hint to --help; returns the usage status.
 int UsageError(Io io, const std::string& command, const std::string& message);

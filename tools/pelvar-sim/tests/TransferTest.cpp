@@ -138,5 +138,16 @@ TEST_F(TransferArgumentsTest, UnplugMidTransferFailsAtOnceAndPluggingInAgainWork
     for (uint16_t i = 0; i < 60; ++i) EXPECT_EQ(records[i].number, i + 1) << "record " << i;
 }
 
+TEST_F(TransferArgumentsTest, TransferEndedEarlyLeavesTheRestOfTheBufferAsItWas) {
+    SimProcess& sim = StartSim(kCom, {"--standards", "30", "--end-transfer-after", "7"});
+    PelvarPtr p = Open(kCom);
+    std::vector<InstrumentRecord> records(30);
+    TransferRequest request{0, 0, 0, 1, 30, records.data()};
+    ASSERT_EQ(p->TransferData(&request), PV_SUCCESS);
+    EXPECT_EQ(records[6].number, 7);
+    EXPECT_EQ(records[7].number, 0);
+    EXPECT_EQ(sim.Count("tx AA"), 1);
+}
+
 }  // namespace
 }  // namespace simtest
