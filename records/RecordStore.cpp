@@ -101,7 +101,6 @@ bool RecordStore::StoreWithOverwrite(const T_FILE_NODE& record, int selector) {
         Report(kNoFileNameMessage);
         return false;
     }
-    if (!ReadyToWrite(selector)) return false;
     // Removal and the new record reach the file in one replacement, so no moment
     // exists where the old record is gone and the new one not yet stored.
     RecordList updated = List(selector);
@@ -111,6 +110,7 @@ bool RecordStore::StoreWithOverwrite(const T_FILE_NODE& record, int selector) {
 }
 
 bool RecordStore::ReplaceList(int selector, RecordList updated) {
+    if (!ReadyToWrite(selector)) return false;
     if (!WriteRecordFile(Path(selector), updated)) {
         Report(kWriteFailedMessage);
         return false;
