@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils libx11-dev fonts-noto-cjk fonts-dejavu-core
-  imagemagick poppler-utils
+  imagemagick poppler-utils libreoffice-writer-nogui
 )
 
 missing=()
