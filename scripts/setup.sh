@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth x11-utils libx11-dev fonts-noto-cjk fonts-dejavu-core openbox
   imagemagick poppler-utils locales
   dpkg-dev openssl python3
+  libreoffice-writer-nogui
 )
 
 # A decimal-comma locale, for the tests that check that numbers written for
