@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include "app/analysis/CellTable.h"
+#include "app/analysis/ChartPainting.h"
+
 namespace {
 
 const QColor kPromptBackground(236, 233, 216);
@@ -38,7 +41,7 @@ void ColourSwatch::paintEvent(QPaintEvent*)
     painter.drawText(rect().adjusted(10, 10, -10, -10), Qt::AlignLeft | Qt::AlignTop, prompt_);
 }
 
-ValueTable::ValueTable(QWidget* parent) : QWidget(parent)
+ValueTable::ValueTable(QWidget* parent) : QWidget(parent), messages_(this)
 {
     setObjectName(QStringLiteral("valueTable"));
     setMinimumSize(200, 120);
@@ -47,6 +50,7 @@ ValueTable::ValueTable(QWidget* parent) : QWidget(parent)
 void ValueTable::SetRows(std::optional<std::vector<measure::ValueRow>> rows)
 {
     rows_ = std::move(rows);
+    messages_.Reset();
     update();
 }
 
@@ -54,22 +58,17 @@ void ValueTable::paintEvent(QPaintEvent*)
 {
     if (!rows_ || rows_->empty()) return;
     QPainter painter(this);
-    const QRect area = rect().adjusted(0, 0, -1, -1);
-    painter.fillRect(area, Qt::white);
-    painter.setPen(Qt::black);
+    painter.setFont(analysis::ChartFont(14));
+    CellTable table(messages_.Sink());
     const int n = static_cast<int>(rows_->size());
-    const int rowHeight = area.height() / n;
-    const int half = area.width() / 2;
-    // The grid first, then the texts centred in their cells.
-    for (int i = 0; i <= n; ++i) painter.drawLine(area.left(), area.top() + i * rowHeight, area.right(), area.top() + i * rowHeight);
-    painter.drawLine(area.left(), area.top(), area.left(), area.top() + n * rowHeight);
-    painter.drawLine(area.left() + half, area.top(), area.left() + half, area.top() + n * rowHeight);
-    painter.drawLine(area.right(), area.top(), area.right(), area.top() + n * rowHeight);
+    if (!table.Init(n, 2, rect().adjusted(0, 0, -1, -1))) return;
+    table.SetPainter(&painter);
+    table.SetWindow(this);
+    table.SetColours(Qt::white, Qt::black);
+    table.DrawGrid();
     for (int i = 0; i < n; ++i) {
         const auto& [label, value] = (*rows_)[static_cast<std::size_t>(i)];
-        const QRect labelCell(area.left(), area.top() + i * rowHeight, half, rowHeight);
-        const QRect valueCell(area.left() + half, area.top() + i * rowHeight, area.width() - half, rowHeight);
-        painter.drawText(labelCell, Qt::AlignCenter, QString::fromStdString(label));
-        painter.drawText(valueCell, Qt::AlignCenter, QString::fromStdString(value));
+        table.WriteText(i + 1, 1, QString::fromStdString(label), Qt::black);
+        table.WriteText(i + 1, 2, QString::fromStdString(value), Qt::black);
     }
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The two drawn areas of the measurement dialog: the colour swatch (or the
-// averaging prompt) and the value table. They only draw what they were given.
+// averaging prompt) and the value table, a CellTable as every other table of
+// the program. They only draw what they were given.
 #include <QColor>
 #include <QString>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
+#include "app/analysis/PaintMessages.h"
 #include "app/measure/ValueRows.h"
 
 class ColourSwatch : public QWidget {
@@ -40,4 +42,5 @@ protected:
 
 private:
     std::optional<std::vector<measure::ValueRow>> rows_;
+    PaintMessages messages_;  // a drawing error is shown after the paint, once per new content
 };
