@@ -16,6 +16,7 @@
 #include "tools/tavella-cli/Commands.h"
 #include "tools/tavella-cli/Options.h"
 #include "tools/tavella-cli/Output.h"
+#include "tools/tavella-cli/RecordListing.h"
 
 namespace cli {
 namespace {
@@ -71,13 +72,6 @@ public:
     }
 
 private:
-    static std::string CsvField(const std::string& text) {
-        if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-        std::string quoted = "\"";
-        for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-        return quoted + '"';
-    }
-
     std::ostream& out_;
     bool csv_;
 };

@@ -96,9 +96,8 @@ std::optional<int> FormulaFromText(std::string_view text) {
 }
 
 std::optional<int> IlluminantFromText(std::string_view text) {
-    for (int code = 0; code < colour::kIlluminantCount; ++code)
-        if (SameIgnoringCase(text, colour::IlluminantName(code))) return code;
-    return std::nullopt;
+    const int code = colour::IlluminantIndex(text);
+    return code < 0 ? std::nullopt : std::optional<int>(code);
 }
 
 }  // namespace cli
