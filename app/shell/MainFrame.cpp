@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "app/analysis/AnalysisCommands.h"
 #include "app/connection/ConnectionCommands.h"
 #include "app/connection/TheConnection.h"
 #include "app/measure/MeasureCommands.h"
@@ -107,6 +108,7 @@ CMainFrame::CMainFrame(COrbinApp& app) : app_(app), chooser_(ChooseWithDialog)
     connection_ = new ConnectionCommands(*this, TheConnection());
     connection_->StartUp();
     measure_ = new MeasureCommands(*this);
+    analysis_ = new AnalysisCommands(*this);
 }
 
 CMainFrame::~CMainFrame()
@@ -327,6 +329,11 @@ void CMainFrame::RunCommand(int id)
     if (connection_->Run(id)) return;
     if (data_->Run(id)) return;
     if (measure_->Run(id)) return;
+    // The index kind stays set for the index window and its report.
+    if (id == cmd::WhitenessIndex) indexKind_ = 2;
+    if (id == cmd::YellownessIndex) indexKind_ = 1;
+    if (id == cmd::FastnessIndex) indexKind_ = 0;
+    if (analysis_->Run(id)) return;
     switch (id) {
     case cmd::SpecifyStandardFile: ChooseDataFile(0); break;
     case cmd::SpecifySampleFile: ChooseDataFile(1); break;
@@ -343,9 +350,6 @@ void CMainFrame::RunCommand(int id)
             SetTitleFromConnection();
         }
         break;
-    case cmd::WhitenessIndex: indexKind_ = 2; break;
-    case cmd::YellownessIndex: indexKind_ = 1; break;
-    case cmd::FastnessIndex: indexKind_ = 0; break;
     case cmd::UserManual: app_.OpenUserManual(this); break;
     case cmd::About: app_.OnAppAbout(this); break;
     default:

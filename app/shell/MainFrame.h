@@ -12,6 +12,7 @@
 #include "app/shell/Commands.h"
 #include "records/FileNode.h"
 
+class AnalysisCommands;
 class COrbinApp;
 class ConnectionCommands;
 class DataCommands;
@@ -62,6 +63,8 @@ public:
     QLabel* StatusMessageLabel() const { return ready_; }
     // The record tables, the record and settings commands.
     DataCommands* Data() const { return data_; }
+    // Calibration, measurement and the instrument's records.
+    MeasureCommands* Measure() const { return measure_; }
 
     // The record a measurement stored last, and the flag the analysis dialogs
     // test (and reset) to pick it up.
@@ -100,4 +103,6 @@ private:
     DataCommands* data_ = nullptr;
     // Calibration, measurement and the instrument's records.
     MeasureCommands* measure_ = nullptr;
+    // The analysis windows.
+    AnalysisCommands* analysis_ = nullptr;
 };

@@ -1,0 +1,17 @@
+#include "app/analysis/AnalysisCommands.h"
+
+#include "app/shell/Commands.h"
+#include "app/shell/MainFrame.h"
+
+AnalysisCommands::AnalysisCommands(CMainFrame& frame) : QObject(&frame), frame_(frame)
+{
+    setObjectName(QStringLiteral("AnalysisCommands"));
+}
+
+bool AnalysisCommands::Run(int id)
+{
+    switch (id) {
+    // Each analysis window adds its command here.
+    default: return false;
+    }
+}
