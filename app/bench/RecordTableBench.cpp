@@ -2,15 +2,14 @@
 // window's record table (model reload and one paint of the visible rows).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTableView>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "app/bench/BenchRecordFile.h"
 #include "app/shell/AppRecords.h"
 #include "app/shell/RecordTableModel.h"
-#include "records/RecordFile.h"
 
 namespace {
 
@@ -19,18 +18,11 @@ constexpr int kRecords = 100000;
 // Names as instrument uploads leave them: 40 prefix groups of 2 500, numbered out of order.
 std::string WriteDataFile()
 {
-    records::RecordList list;
-    list.reserve(kRecords);
-    for (int i = 0; i < kRecords; ++i) {
-        T_FILE_NODE node{};
+    const std::string path = WriteBenchRecordFile("tavella_table_bench.dat", kRecords, [](T_FILE_NODE& node, int i) {
         std::snprintf(node.name, sizeof node.name, "T%02d.%d", i / 2500, (i * 7919) % 2500);
-        node.number = i + 1;
         node.L = 50.f + static_cast<float>(i % 50);
         node.year = 2024, node.month = 3, node.day = 1;
-        list.push_back(node);
-    }
-    const std::string path = (std::filesystem::temp_directory_path() / "tavella_table_bench.dat").string();
-    records::WriteRecordFile(path, list);
+    });
     AppRecords().SetPath(0, path);
     return path;
 }
@@ -67,13 +59,3 @@ void BM_LoadRecordFileAndShowTable(benchmark::State& state)
 BENCHMARK(BM_LoadRecordFileAndShowTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
