@@ -73,7 +73,7 @@ std::size_t PositionOf(const QComboBox* list, int row)
 }  // namespace
 
 CChromaticityIndexDlg::CChromaticityIndexDlg(CMainFrame& frame)
-    : QDialog(&frame), frame_(frame), find_(new CFindDlg(this)), selection_(new CSampleSelectionDlg(this))
+    : QDialog(&frame), frame_(frame), find_(new CFindDlg(&frame)), selection_(new CSampleSelectionDlg(&frame))
 {
     setObjectName(QStringLiteral("CChromaticityIndexDlg"));
     setWindowTitle(QString::fromLatin1(kCaption));
@@ -199,8 +199,11 @@ int CChromaticityIndexDlg::exec()
 
 void CChromaticityIndexDlg::InitDialog()
 {
+    // Only the resource's own texts are translated: the record names and
+    // values of the last opening go first.
     RestoreWindowTexts(this);
-    spaces_->clear();
+    for (QComboBox* list : {names_, spaces_, light_, aperture_, specular_}) list->clear();
+    for (QLineEdit* edit : {file_, arrowCaption_, values_[0], values_[1], values_[2]}) edit->clear();
     for (int i = 0; i < analysis::kChromaticitySpaceCount; ++i)
         spaces_->addItem(QString::fromUtf8(colour::ColourSystemName(i).data(), qsizetype(colour::ColourSystemName(i).size())));
     TranslateWindow(this, kCaption);
