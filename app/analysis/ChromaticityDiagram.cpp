@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kPolarCells = 10;
+constexpr int kXMargin = 55, kYMargin = 50;
 const QColor kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kYellow(255, 255, 0);
 
 QFont CaptionFont()
@@ -58,14 +59,18 @@ void ChromaticityDiagram::DrawPolar(QPainter& painter, QRect& square)
     analysis::IntRect fitted = analysis::FromQRect(square);
     analysis::FitSquare(fitted, kPolarCells, messages_.Sink());
     square = analysis::ToQRect(fitted);
-    AxisChart chart(0, scale.columns, scale.rows, int(scale.unit), int(scale.unit), square, 55, 50, messages_.Sink());
+    // The left caption sits left of the circle; keep it inside the box.
+    const QString left = TrQ("-a*(Green)");
+    const int overflow = analysis::TextWidth(painter, left) + 4 - kXMargin - square.left();
+    if (overflow > 0) square.translate(overflow, 0);
+    AxisChart chart(0, scale.columns, scale.rows, int(scale.unit), int(scale.unit), square, kXMargin, kYMargin, messages_.Sink());
     chart.SetPainter(&painter);
     chart.SetBackground(QColor(236, 233, 216));
     chart.SetAxisColours(kRed, kGreen, kBlue, kYellow);
     chart.SetMode(analysis::kPolar);
     chart.SetLabelHeight(14);
     chart.SetShadedLabels(true);
-    chart.SetCaptions(TrQ("+a*(Red)"), TrQ("-a*(Green)"), TrQ("+b*(Yellow)"), TrQ("-b*(Blue)"));
+    chart.SetCaptions(TrQ("+a*(Red)"), left, TrQ("+b*(Yellow)"), TrQ("-b*(Blue)"));
     if (chart.Draw()) chart.PlotPoint(Thousandths(c[1]), Thousandths(c[2]));
 }
 
@@ -76,7 +81,7 @@ void ChromaticityDiagram::DrawStrip(QPainter& painter, const QRect& square)
     const analysis::AxisScale scale = analysis::Autoscale(x, y).value_or(analysis::AxisScale{});
     const int left = square.left() + square.width() + 160;
     const QRect strip(left, square.top(), 30, square.height());
-    AxisChart chart(1, scale.columns, scale.rows, int(scale.unit), int(scale.unit), strip, 55, 50, messages_.Sink());
+    AxisChart chart(1, scale.columns, scale.rows, int(scale.unit), int(scale.unit), strip, kXMargin, kYMargin, messages_.Sink());
     chart.SetPainter(&painter);
     chart.SetBackground(QColor(112, 168, 148));
     chart.SetAxisColours(kRed, kGreen, kBlue, kYellow);

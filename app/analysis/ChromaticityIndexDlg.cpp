@@ -121,6 +121,9 @@ QLayout* CChromaticityIndexDlg::BuildValueRows()
         captions_[std::size_t(i)] = new QLabel(this);
         captions_[std::size_t(i)]->setObjectName(QString::fromLatin1(labelIds[i]));
         captions_[std::size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Room for the longest caption, so the row keeps still when the space changes.
+        captions_[std::size_t(i)]->setMinimumWidth(captions_[std::size_t(i)]->fontMetrics().horizontalAdvance(
+                                                       QStringLiteral("HL*：")) + 8);
         values_[std::size_t(i)] = ReadOnlyEdit(this, valueIds[i], false);
         grid->addWidget(captions_[std::size_t(i)], 1, i * 2);
         grid->addWidget(values_[std::size_t(i)], 1, i * 2 + 1);
@@ -214,6 +217,7 @@ void CChromaticityIndexDlg::InitDialog()
     file_->setText(QString::fromStdString(AppRecords().Path(records::kSampleList)));
     FillAllNames();
     TakeEntry(names_->count() > 0 ? 0 : -1);
+    names_->setFocus();
 }
 
 void CChromaticityIndexDlg::FillConditions()

@@ -17,6 +17,7 @@
 #include "app/analysis/ChromaticityFigures.h"
 #include "app/analysis/FindDlg.h"
 #include "app/i18n/Translator.h"
+#include "colour/Conversions.h"
 #include "app/shell/AppRecords.h"
 #include "platform/CodePage.h"
 #include "records/RecordLookup.h"
@@ -30,6 +31,8 @@ protected:
         records::SetRecordName(r, platform::Utf8ToGbk(utf8Name));
         std::memcpy(r.note, "not", 3);
         r.L = L, r.a = a, r.b = b;
+        const colour::ChromaHue ch = colour::ChromaAndHue(a, b);
+        r.C = float(ch.C), r.h = float(ch.h);
         r.day = 1, r.month = 3, r.year = 2024, r.hour = 10, r.minute = 20;
         return r;
     }
@@ -58,6 +61,7 @@ protected:
     }
     void Keep(QWidget* w, const std::string& name)
     {
+        QApplication::processEvents();  // the layout follows the texts just set
         const QPixmap picture = w->grab();
         EXPECT_FALSE(picture.isNull()) << name;
         if (const char* folder = std::getenv("TAVELLA_SCREENSHOT_DIR"))

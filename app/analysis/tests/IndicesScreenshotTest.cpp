@@ -17,14 +17,16 @@ protected:
 
 TEST_P(IndicesScreenshotTest, ChromaticityIndexAndOpacityWithRealRecords)
 {
+    Store("Language", "File", (std::string("lang.") + GetParam() + ".xml").c_str());
     Start(GetParam());
+    ::WriteSetting(SettingKey::biaozhunguancha, "Φ8mm");
     if (std::string(GetParam()) != "en_US") WatchUntranslated();
     SetList(1, {Record("红色样品", 45.25f, 38.5f, 21.75f), Record("S1", 72.125f, -13.5f, 30), Record("S2", 30, 4, -25),
                 Record("Grey", 55, 0.5f, -0.5f)});
     SetList(0, {Record("White tile", 93.5f, -0.75f, 2.25f), Record("Black tile", 24, 0.25f, -1)});
     for (int space : {0, 2, 3}) {
         RunDialog<CChromaticityIndexDlg>(cmd::ChromaticityIndex, [&](CChromaticityIndexDlg* d) {
-            d->OnNext();
+            if (space != 0) d->OnNext();  // the first entry has a Chinese name
             d->SpaceList()->setCurrentIndex(space);
             emit d->SpaceList()->activated(space);
             Keep(d, Name("chromaticity-space" + std::to_string(space)));
