@@ -4,6 +4,7 @@
 
 #include "app/analysis/AxisChart.h"
 #include "app/analysis/ChartPainting.h"
+#include "app/analysis/IndexDialogParts.h"
 #include "app/i18n/QtTranslate.h"
 
 namespace {
@@ -11,15 +12,6 @@ namespace {
 constexpr int kPolarCells = 10;
 constexpr int kXMargin = 55, kYMargin = 50;
 const QColor kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kYellow(255, 255, 0);
-
-QFont CaptionFont()
-{
-    QFont font = analysis::ChartFont(14);
-    QStringList families = analysis::ChartFontFamilies();
-    families.prepend(QStringLiteral("Arial"));
-    font.setFamilies(families);
-    return font;
-}
 
 int Thousandths(double value) { return static_cast<int>(value * 1000); }
 
@@ -41,7 +33,7 @@ void ChromaticityDiagram::SetCoordinates(std::optional<std::array<double, 3>> co
 void ChromaticityDiagram::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setFont(CaptionFont());
+    painter.setFont(ArialFont(14));
     if (!coordinates_) {
         messages_.Post("error bsx flag.");
         return;

@@ -14,6 +14,7 @@
 #include "app/analysis/ChromaticityFigures.h"
 #include "app/analysis/DatabaseExport.h"
 #include "app/analysis/FindDlg.h"
+#include "app/analysis/IndexDialogParts.h"
 #include "app/analysis/JustStored.h"
 #include "app/analysis/SampleSelectionDlg.h"
 #include "app/i18n/QtTranslate.h"
@@ -55,14 +56,6 @@ QComboBox* DropList(QWidget* parent, const char* id)
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(id));
     return list;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* id, const char* text)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(id));
-    button->setAutoDefault(false);
-    return button;
 }
 
 std::size_t PositionOf(const QComboBox* list, int row)

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/analysis/FindDlg.h"
+#include "app/analysis/IndexDialogParts.h"
 #include "app/analysis/OpacityTable.h"
 #include "app/i18n/QtTranslate.h"
 #include "app/measure/MeasurementViews.h"
@@ -33,14 +34,6 @@ namespace {
 constexpr const char* kCaption = "Opacity Measurement";
 // Each name entry keeps the record's name as stored, for the lookup.
 constexpr int kStoredNameRole = Qt::UserRole + 2;
-
-QPushButton* MakeButton(QWidget* parent, const char* id, const char* text)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(id));
-    button->setAutoDefault(false);
-    return button;
-}
 
 // The names of a record list in alphabetical order, letters compared without case.
 std::vector<std::string> SortedNames(const records::RecordList& list)

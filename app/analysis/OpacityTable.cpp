@@ -3,23 +3,10 @@
 #include <QPainter>
 
 #include "app/analysis/CellTable.h"
-#include "app/analysis/ChartPainting.h"
+#include "app/analysis/IndexDialogParts.h"
 #include "app/analysis/ChromaticityFigures.h"
 #include "app/analysis/OpacityFigures.h"
 #include "app/i18n/QtTranslate.h"
-
-namespace {
-
-QFont TableFont()
-{
-    QFont font = analysis::ChartFont(16);
-    QStringList families = analysis::ChartFontFamilies();
-    families.prepend(QStringLiteral("Arial"));
-    font.setFamilies(families);
-    return font;
-}
-
-}  // namespace
 
 OpacityTable::OpacityTable(QWidget* parent) : QWidget(parent), messages_(this)
 {
@@ -63,7 +50,7 @@ void OpacityTable::paintEvent(QPaintEvent*)
     if (labels.empty()) return;
     const int rows = static_cast<int>(labels.size()) + 1;
     QPainter painter(this);
-    painter.setFont(TableFont());
+    painter.setFont(ArialFont(16));
     CellTable table(messages_.Sink());
     if (!table.Init(rows, 4, rect().adjusted(0, 0, -1, -1)) || !table.SetPainter(&painter)) return;
     table.SetWindow(this);

@@ -119,6 +119,13 @@ TEST_F(ChromaticityTest, EntriesFindTheirOwnRecordAfterOrderingRestrictingAndNav
         // The report lists exactly the listed samples, in list order.
         EXPECT_EQ(d->Request().kind, reports::ReportKind::Chromaticity);
         EXPECT_EQ(d->Request().sampleNames, (std::vector<std::string>{"S2", "S3"}));
+        // "Exit" leaves the list as it is, ticks or not.
+        WhenShown<CSampleSelectionDlg>([](CSampleSelectionDlg* s) {
+            s->List()->item(0)->setCheckState(Qt::Checked);
+            s->findChild<QPushButton*>("2")->click();
+        });
+        d->Button("3")->click();
+        EXPECT_EQ(Entries(d->NameList()), (QStringList{"S2", "S3"}));
 
         // Nothing ticked: an empty list reads zeros, and Export does nothing.
         WhenShown<CSampleSelectionDlg>([](CSampleSelectionDlg* s) { s->findChild<QPushButton*>("1")->click(); });
@@ -223,12 +230,7 @@ TEST_F(ChromaticityTest, MeasuringSelectsTheStoredSampleEvenBehindALongerName)
     // "S1" is stored next; "S10" stays before it in the list.
     SetList(1, {Record("S10", 20, 1, 1)});
     Open([&](CChromaticityIndexDlg* d) {
-        WhenShown<CMeasurementDlg>([](CMeasurementDlg* m) {
-            m->PrefixEdit()->setText("S");
-            m->NameEdit()->setText("1");
-            m->MeasureButton()->click();  // Auto Store
-            m->reject();
-        });
+        StoreNextReading("S", "1");
         d->Button("6")->click();
         EXPECT_EQ(frame.newRecordStored, 0);
         EXPECT_EQ(Entries(d->NameList()), (QStringList{"S10", "S1"}));

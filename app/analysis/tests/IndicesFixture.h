@@ -17,6 +17,7 @@
 #include "app/analysis/ChromaticityFigures.h"
 #include "app/analysis/FindDlg.h"
 #include "app/i18n/Translator.h"
+#include "app/measure/MeasurementDlg.h"
 #include "colour/Conversions.h"
 #include "app/shell/AppRecords.h"
 #include "platform/CodePage.h"
@@ -57,6 +58,17 @@ protected:
             if (f->List()->topLevelItemCount() > 0) f->List()->setCurrentItem(f->List()->topLevelItem(0));
             f->OnSelect();
             if (f->isVisible()) f->reject();
+        });
+    }
+    // The next measurement dialog measures once and stores the reading (Auto
+    // Store) under prefix and name.
+    static void StoreNextReading(const QString& prefix, const QString& name)
+    {
+        WhenShown<CMeasurementDlg>([prefix, name](CMeasurementDlg* m) {
+            m->PrefixEdit()->setText(prefix);
+            m->NameEdit()->setText(name);
+            m->MeasureButton()->click();
+            m->reject();
         });
     }
     void Keep(QWidget* w, const std::string& name)

@@ -158,11 +158,7 @@ TEST_F(OpacityTest, MeasuringRefillsBothSampleListsWithNothingChosen)
     Open([&](OpacityMeasurementDlg* d) {
         Choose(d, 0, "white");
         Choose(d, 1, "Black");
-        WhenShown<CMeasurementDlg>([](CMeasurementDlg* m) {
-            m->NameEdit()->setText("new");
-            m->MeasureButton()->click();  // Auto Store
-            m->reject();
-        });
+        StoreNextReading("", "new");
         d->GroupAt(0).measure->click();
         EXPECT_EQ(frame.newRecordStored, 0);
         for (int g = 0; g < 2; ++g) {
