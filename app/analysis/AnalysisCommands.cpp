@@ -1,5 +1,7 @@
 #include "app/analysis/AnalysisCommands.h"
 
+#include "app/analysis/ChromaticityIndexDlg.h"
+#include "app/analysis/OpacityMeasurementDlg.h"
 #include "app/shell/Commands.h"
 #include "app/shell/MainFrame.h"
 
@@ -12,6 +14,8 @@ bool AnalysisCommands::Run(int id)
 {
     switch (id) {
     // Each analysis window adds its command here.
+    case cmd::ChromaticityIndex: ShowChromaticityIndex(frame_); return true;
+    case cmd::OpacityMeasurement: ShowOpacityMeasurement(frame_); return true;
     default: return false;
     }
 }
