@@ -1,5 +1,6 @@
 #include "app/analysis/AnalysisCommands.h"
 
+#include "app/analysis/ColorDiffCumulativeAnalysisDlg.h"
 #include "app/shell/Commands.h"
 #include "app/shell/MainFrame.h"
 
@@ -12,6 +13,7 @@ bool AnalysisCommands::Run(int id)
 {
     switch (id) {
     // Each analysis window adds its command here.
+    case cmd::CumulativeAnalysis: CColorDiffCumulativeAnalysisDlg::Open(frame_); return true;
     default: return false;
     }
 }
