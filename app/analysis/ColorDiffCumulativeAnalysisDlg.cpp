@@ -111,7 +111,7 @@ void CColorDiffCumulativeAnalysisDlg::Build()
     left->addWidget(BuildLists(), 1);
     left->addWidget(BuildConditions());
     summaryView_ = new CumulativeSummaryView(this);
-    summaryView_->setWordWrap(true);
+    summaryView_->setMinimumHeight(2 * summaryView_->fontMetrics().lineSpacing() + 4);
     left->addWidget(summaryView_);
     layout->addLayout(left, 1);
 

@@ -12,6 +12,7 @@
 #include "app/analysis/CumulativeTexts.h"
 #include "app/i18n/QtTranslate.h"
 #include "app/i18n/TrFormat.h"
+#include "app/measure/WindowTexts.h"
 #include "app/shell/SettingsColourSettings.h"
 #include "app/shell/SettingsTable.h"
 #include "colour/CodeTables.h"
@@ -108,8 +109,10 @@ void CColorDiffTableDlg::Build()
     view_ = new ColorDiffPageView(this);
     layout->addWidget(view_, 1);
     summaryView_ = new CumulativeSummaryView(this);
-    summaryView_->setContentsMargins(ColorDiffPageView::kEdge, 0, ColorDiffPageView::kEdge, 0);
-    layout->addWidget(summaryView_);
+    auto* summaryRow = new QHBoxLayout;
+    summaryRow->addSpacing(ColorDiffPageView::kEdge - 10);
+    summaryRow->addWidget(summaryView_, 1);
+    layout->addLayout(summaryRow);
 
     auto* bottom = new QHBoxLayout;
     countText_ = new QLabel(this);
@@ -148,6 +151,7 @@ int CColorDiffTableDlg::exec()
 void CColorDiffTableDlg::InitDialog()
 {
     setWindowTitle(QString::fromLatin1(kResourceCaption));
+    RestoreWindowTexts(this);
     TranslateWindow(this);
     view_->ResetMessages();
     const analysis::FigureRules rules = CumulativeRules();
