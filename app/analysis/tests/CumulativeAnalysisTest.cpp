@@ -563,6 +563,25 @@ TEST_F(CumulativeTest, SimulationStripsFillTheWidthInListOrder)
     });
 }
 
+TEST_F(CumulativeTest, UnknownColourSystemIsToldOnceOutsideThePaint)
+{
+    Prepare(3);
+    Start();
+    WriteSetting(SettingKey::m_colorSystem, "7");
+    WithDialog([&](CColorDiffCumulativeAnalysisDlg* d) {
+        TickAll(d);
+        for (int opening = 0; opening < 2; ++opening)
+            OpenTable(d, [&](CColorDiffTableDlg* t) {
+                EXPECT_EQ(t->windowTitle(), "Display Color Diff");
+                for (int i = 0; i < 3; ++i) {
+                    t->PageView()->repaint();
+                    QApplication::processEvents();
+                }
+            });
+    });
+    EXPECT_EQ(Shown("error bsx flag in show se ca."), 2);  // once per opening
+}
+
 class CumulativeScreenshots : public CumulativeTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CumulativeScreenshots, EveryWindowWithRealData)
@@ -573,12 +592,15 @@ TEST_P(CumulativeScreenshots, EveryWindowWithRealData)
     WriteSetting(SettingKey::m_colorSystem, "0");
     WriteSetting(SettingKey::m_chromaticFormual, "10");
     WithDialog([&](CColorDiffCumulativeAnalysisDlg* d) {
+        WhenShown<CColorSimulationDlg>([&](CColorSimulationDlg* s) { Keep(s, "cumulative-simulation-hint-" + lang); });
+        d->Button(1)->click();
         TickAll(d);
         Tick(d->SampleList(), d->SampleList()->item(3)->text(), false);
         Keep(d, "cumulative-" + lang);
         OpenTable(d, [&](CColorDiffTableDlg* t) {
             t->OnNextPage();
             Keep(t, "cumulative-table-" + lang);
+            EXPECT_EQ(t->windowTitle(), lang == "zh_CN" ? "CIE L*a*b* C*H* 色差显示 D65, Φ8" : "CIE L*a*b* C*H* display color diff. D65, Φ8");
         });
         WhenShown<CColorSimulationDlg>([&](CColorSimulationDlg* s) { Keep(s, "cumulative-simulation-" + lang); });
         d->Button(1)->click();
@@ -591,6 +613,10 @@ TEST_P(CumulativeScreenshots, EveryWindowWithRealData)
     ASSERT_TRUE(distribution && tendency);
     Keep(distribution, "cumulative-distribution-" + lang);
     Keep(tendency, "cumulative-tendency-" + lang);
+    EXPECT_EQ(tendency->windowTitle(),
+              lang == "zh_CN" ? "CIE L*a*b* C*H* 色差分布 D65, Φ8" : "CIE L*a*b* C*H* Color Diff Distribution D65, Φ8");
+    EXPECT_EQ(distribution->windowTitle(),
+              lang == "zh_CN" ? "CIE L*a*b* C*H* 色差分布 D65/8" : "CIE L*a*b* C*H* Color Diff Distribution D65/8");
     distribution->close();
     tendency->close();
     QApplication::processEvents();
