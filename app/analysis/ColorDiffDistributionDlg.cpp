@@ -11,20 +11,15 @@
 namespace {
 
 constexpr const char* kResourceCaption = "Color Diff Distribution";
-const QColor kBackground(112, 168, 148);
 constexpr int kMargin = 60;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
 CColorDiffDistributionDlg::CColorDiffDistributionDlg(CumulativeSelection* selection, QWidget* parent)
-    : CumulativeChartWindow(selection, parent)
+    : CumulativeChartWindow(selection, kResourceCaption, parent)
 {
     setObjectName(QStringLiteral("CColorDiffDistributionDlg"));
-    setWindowTitle(QString::fromLatin1(kResourceCaption));
-    TranslateWindow(this);
-    if (system_ >= 0 && system_ <= 3)
+    if (KnownSystem())
         setWindowTitle(Q(i18n::trf("%s Color Diff Distribution %s/%s",
                                    analysis::ColourSystemTitle(system_).toStdString().c_str(),
                                    analysis::LightText().toStdString().c_str(),

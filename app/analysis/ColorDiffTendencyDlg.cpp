@@ -12,19 +12,14 @@ namespace {
 
 // The resource's caption, with its spaces, is the window's translation scope.
 constexpr const char* kResourceCaption = " Color Diff Distribution ";
-const QColor kBackground(112, 168, 148);
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
 CColorDiffTendencyDlg::CColorDiffTendencyDlg(CumulativeSelection* selection, QWidget* parent)
-    : CumulativeChartWindow(selection, parent)
+    : CumulativeChartWindow(selection, kResourceCaption, parent)
 {
     setObjectName(QStringLiteral("CColorDiffTendencyDlg"));
-    setWindowTitle(QString::fromLatin1(kResourceCaption));
-    TranslateWindow(this);
-    if (system_ >= 0 && system_ <= 3)
+    if (KnownSystem())
         setWindowTitle(Q(i18n::trf("%s %s %s, \u03A6%s", analysis::ColourSystemTitle(system_).toStdString().c_str(),
                                    TrQ("Color Diff Distribution").toStdString().c_str(),
                                    analysis::LightText().toStdString().c_str(),

@@ -1,14 +1,18 @@
 #include "app/analysis/CumulativeChartWindow.h"
 
 #include "app/analysis/ChartPainting.h"
+#include "app/i18n/QtTranslate.h"
 #include "app/shell/SettingsTable.h"
 #include "app/shell/SettingsColourSettings.h"
 #include "colour/Conversions.h"
 
-CumulativeChartWindow::CumulativeChartWindow(CumulativeSelection* selection, QWidget* parent)
+CumulativeChartWindow::CumulativeChartWindow(CumulativeSelection* selection, const char* resourceCaption,
+                                             QWidget* parent)
     : QWidget(parent, Qt::Window), selection_(selection), messages_(this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromLatin1(resourceCaption));
+    TranslateWindow(this);
     system_ = std::atoi(ReadSetting(SettingKey::m_colorSystem).c_str());
     illuminant_ = colour::CurrentIlluminant(SettingsColourSettings());
 }

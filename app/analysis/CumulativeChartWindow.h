@@ -13,7 +13,8 @@
 class CumulativeChartWindow : public QWidget {
     Q_OBJECT
 public:
-    CumulativeChartWindow(CumulativeSelection* selection, QWidget* parent);
+    // Titled with the resource's caption, translated in its scope.
+    CumulativeChartWindow(CumulativeSelection* selection, const char* resourceCaption, QWidget* parent);
 
     int ColourSystem() const { return system_; }
     // The current hand-over's differences; empty when it holds no sample.
@@ -23,6 +24,11 @@ public:
 protected:
     // "Arial" 14, weight 400, with CJK fallbacks for translated captions.
     static QFont CaptionFont();
+    static QString Q(const std::string& text) { return QString::fromStdString(text); }
+    // True when the colour system names a caption (0..3).
+    bool KnownSystem() const { return system_ >= 0 && system_ <= 3; }
+
+    inline static const QColor kBackground{112, 168, 148};
 
     QPointer<CumulativeSelection> selection_;
     PaintMessages messages_;
