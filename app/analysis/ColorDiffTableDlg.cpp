@@ -144,11 +144,11 @@ void CColorDiffTableDlg::Build()
 
 int CColorDiffTableDlg::exec()
 {
-    InitDialog();
+    Load();
     return QDialog::exec();
 }
 
-void CColorDiffTableDlg::InitDialog()
+void CColorDiffTableDlg::Load()
 {
     setWindowTitle(QString::fromLatin1(kResourceCaption));
     RestoreWindowTexts(this);

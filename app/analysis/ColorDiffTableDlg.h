@@ -59,6 +59,9 @@ public:
     std::vector<T_FILE_NODE> samples;
 
     int exec() override;
+    // Takes the standard and samples given: figures, summary and the first
+    // page (exec does this before showing the window).
+    void Load();
     void OnNextPage();
     void OnPrevPage();
     void OnExit();
@@ -79,7 +82,6 @@ protected:
 
 private:
     void Build();
-    void InitDialog();
     void ShowPage();
 
     int system_ = 0;
