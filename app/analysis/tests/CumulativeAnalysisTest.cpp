@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
@@ -316,6 +319,35 @@ TEST_F(CumulativeTest, OneStandardTickAtATimeAndTicksResetOnEveryOpening)
         d->Button(4)->click();
         d->Button(3)->click();
         EXPECT_TRUE(Frame().findChildren<CColorDiffTendencyDlg*>().isEmpty());
+    });
+}
+
+// A mouse click on the entry's check box, as the operator makes it.
+void ClickCheckBox(QListWidget* list, QListWidgetItem* item)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualItemRect(item);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.widget = list;
+    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+}
+
+TEST_F(CumulativeTest, ClickingAStandardsCheckBoxUnticksTheOther)
+{
+    Prepare(2);
+    Start();
+    WithDialog([&](CColorDiffCumulativeAnalysisDlg* d) {
+        QListWidget* list = d->StandardList();
+        ClickCheckBox(list, Item(list, "STD1"));
+        EXPECT_EQ(Ticked(list), QStringList{"STD1"});
+        ClickCheckBox(list, Item(list, "STD2"));
+        EXPECT_EQ(Ticked(list), QStringList{"STD2"});
+        ClickCheckBox(list, Item(list, "STD2"));
+        EXPECT_TRUE(Ticked(list).isEmpty());
+        ClickCheckBox(d->SampleList(), Item(d->SampleList(), "S2"));
+        EXPECT_EQ(d->CountEdit()->text(), "   1 selected");
     });
 }
 
