@@ -23,7 +23,9 @@ std::vector<int> StripEdges(int width, int count)
     std::vector<int> edges;
     if (count <= 0) return edges;
     const int strip = width / count;
-    for (int i = 0; i < count; ++i) edges.push_back(i * strip);
+    for (int i = 0; i < count; ++i)
+        // More samples than pixels: spread them so the strips still cover the width.
+        edges.push_back(strip > 0 ? i * strip : static_cast<int>(static_cast<long long>(i) * width / count));
     edges.push_back(width);
     return edges;
 }

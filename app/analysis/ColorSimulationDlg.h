@@ -22,6 +22,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The left edges of count strips across width: whole pixels, the last strip
-// reaching the right edge (an entry per strip plus the right edge).
+// The left edges of count strips across width: equal whole pixels, the last
+// strip reaching the right edge (an entry per strip plus the right edge). With
+// more strips than pixels each pixel column shows one of them.
 std::vector<int> StripEdges(int width, int count);

@@ -568,6 +568,10 @@ TEST_F(CumulativeTest, SimulationStripsFillTheWidthInListOrder)
 {
     EXPECT_EQ(StripEdges(100, 3), (std::vector<int>{0, 33, 66, 100}));
     EXPECT_TRUE(StripEdges(100, 0).empty());
+    const std::vector<int> many = StripEdges(300, 10000);
+    EXPECT_EQ(many[1], 0);
+    EXPECT_EQ(many[9999], 299);  // the last sample still shows
+    EXPECT_EQ(many.back(), 300);
     Prepare(3);
     Start();
     WithDialog([&](CColorDiffCumulativeAnalysisDlg* d) {
