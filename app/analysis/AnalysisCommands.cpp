@@ -1,6 +1,7 @@
 #include "app/analysis/AnalysisCommands.h"
 
 #include "app/analysis/ChromaticityIndexDlg.h"
+#include "app/analysis/ColorDiffCumulativeAnalysisDlg.h"
 #include "app/analysis/OpacityMeasurementDlg.h"
 #include "app/shell/Commands.h"
 #include "app/shell/MainFrame.h"
@@ -16,6 +17,7 @@ bool AnalysisCommands::Run(int id)
     // Each analysis window adds its command here.
     case cmd::ChromaticityIndex: ShowChromaticityIndex(frame_); return true;
     case cmd::OpacityMeasurement: ShowOpacityMeasurement(frame_); return true;
+    case cmd::CumulativeAnalysis: CColorDiffCumulativeAnalysisDlg::Open(frame_); return true;
     default: return false;
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/analysis/CumulativeStatistics.h"
+#include "app/analysis/CumulativeTable.h"
 #include "app/analysis/DifferenceFigures.h"
 #include "colour/ColourDifference.h"
 
@@ -72,6 +73,49 @@ void BM_SummaryOnly(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SummaryOnly)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+std::vector<std::string> Names(std::size_t n)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i <= n; ++i) names.push_back("S" + std::to_string(i));
+    return names;
+}
+
+// What the table window does when it opens on the ticked samples: every
+// sample's figures, the summary under the table and the first page's texts.
+void BM_CumulativeWindowWork(benchmark::State& state)
+{
+    const auto samples = RandomRecords(static_cast<std::size_t>(state.range(0)));
+    const auto names = Names(samples.size());
+    colour::FixedColourSettings settings;
+    settings.formulaText = "10";
+    for (auto _ : state) {
+        const auto rules = analysis::RulesFrom(0, settings, 1.0, analysis::VerdictRule::Screen);
+        const auto figures = analysis::FiguresOfAll(rules, samples.front(), samples);
+        benchmark::DoNotOptimize(analysis::Summarise(figures));
+        const analysis::TablePaging paging(static_cast<int>(figures.size()));
+        benchmark::DoNotOptimize(analysis::PageRows(paging, names, figures));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CumulativeWindowWork)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A press of "Next Page": only the texts of the new page are made.
+void BM_TablePageTurn(benchmark::State& state)
+{
+    const auto samples = RandomRecords(static_cast<std::size_t>(state.range(0)));
+    const auto names = Names(samples.size());
+    colour::FixedColourSettings settings;
+    settings.formulaText = "10";
+    const auto rules = analysis::RulesFrom(0, settings, 1.0, analysis::VerdictRule::Screen);
+    const auto figures = analysis::FiguresOfAll(rules, samples.front(), samples);
+    analysis::TablePaging paging(static_cast<int>(figures.size()));
+    for (auto _ : state) {
+        if (!paging.Next()) paging.Reset(paging.Count());
+        benchmark::DoNotOptimize(analysis::PageRows(paging, names, figures));
+    }
+}
+BENCHMARK(BM_TablePageTurn)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

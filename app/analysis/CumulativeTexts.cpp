@@ -1,0 +1,73 @@
+#include "app/analysis/CumulativeTexts.h"
+
+#include "app/analysis/DifferenceFigures.h"
+#include "app/i18n/QtTranslate.h"
+#include "app/i18n/TrFormat.h"
+#include "app/shell/SettingsTable.h"
+#include "platform/CodePage.h"
+#include "records/RecordNames.h"
+
+namespace analysis {
+
+QString ColourSystemTitle(int system)
+{
+    switch (system) {
+    case 0: return TrQ("CIE L*a*b* C*H*");
+    case 1: return TrQ("CIE L*a*b*");
+    case 2: return TrQ("CIE XYZ");
+    case 3: return TrQ("Hunter Lab");
+    default: return {};
+    }
+}
+
+QString RecordNameText(const T_FILE_NODE& record)
+{
+    return QString::fromStdString(platform::GbkToUtf8(records::RecordName(record)));
+}
+
+QString StandardLine(int system, const T_FILE_NODE& standard, int illuminant)
+{
+    const std::string name = RecordNameText(standard).toStdString();
+    const Components v = ValuesIn(system, standard, illuminant);
+    const auto& x = v.value;
+    std::string line;
+    switch (system) {
+    case 0:
+        line = i18n::trf("%s, L*=%.3f,a*=%.3f,b*=%.3f,c*=%.3f,h*=%.3f", name.c_str(), x[0], x[1], x[2], x[3], x[4]);
+        break;
+    case 1: line = i18n::trf("%s, L*=%.3f,a*=%.3f,b*=%.3f", name.c_str(), x[0], x[1], x[2]); break;
+    case 2: line = i18n::trf("%s, X*=%.3f,Y*=%.3f,Z*=%.3f", name.c_str(), x[0], x[1], x[2]); break;
+    case 3: line = i18n::trf("%s, HL*=%.3f,Ha*=%.3f,Hb*=%.3f", name.c_str(), x[0], x[1], x[2]); break;
+    default: break;
+    }
+    return QString::fromStdString(line);
+}
+
+QStringList DifferenceHeads(int system)
+{
+    switch (system) {
+    case 0: return {TrQ("dL*"), TrQ("da*"), TrQ("db*"), TrQ("dc*"), TrQ("dh*")};
+    case 1: return {TrQ("dL*"), TrQ("da*"), TrQ("db*")};
+    case 2: return {TrQ("dX*"), TrQ("dY*"), TrQ("dZ*")};
+    case 3: return {TrQ("dHL*"), TrQ("dHa*"), TrQ("dHb*")};
+    default: return {};
+    }
+}
+
+colour::DirectionLabels ChartDirections(int system, const T_FILE_NODE& standard)
+{
+    return colour::DirectionLabelsFor(standard.a, standard.b, system == 3,
+                                      [](std::string_view key) { return TrQ(key).toStdString(); });
+}
+
+QString LightText() { return QString::fromStdString(ReadSetting(SettingKey::main_source)); }
+QString ApertureText() { return QString::fromStdString(ReadSetting(SettingKey::biaozhunguancha)); }
+
+QString ApertureSize()
+{
+    QString text = ApertureText();
+    if (text.startsWith(QChar(0x03A6))) text.remove(0, 1);
+    return text;
+}
+
+}  // namespace analysis
