@@ -372,7 +372,8 @@ reports::ReportRequest CChromaticityIndexDlg::Request() const
 {
     reports::ReportRequest request;
     request.kind = reports::ReportKind::Chromaticity;
-    request.sampleNames = ListedNames();
+    for (const std::string& name : ListedNames()) request.sampleNames.push_back(platform::GbkToUtf8(name));
+    request.colourSpace = space_;
     return request;
 }
 
