@@ -1,0 +1,81 @@
+#include "app/reports/ReportTexts.h"
+
+#include <cstdio>
+
+#include "app/i18n/TrFormat.h"
+#include "app/i18n/Translator.h"
+#include "platform/CodePage.h"
+#include "records/RecordLookup.h"
+#include "records/RecordNames.h"
+
+namespace reports {
+
+std::string Translate(std::string_view scope, std::string_view source)
+{
+    return Translator::Instance().Translate(scope, source);
+}
+
+std::string Number(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+T_FILE_NODE Lookup(const records::RecordStore& store, int list, const std::string& name)
+{
+    const std::string gbk = platform::Utf8ToGbk(name);
+    return records::GetRecordByName(&store.List(list), gbk.c_str(), false);
+}
+
+std::string NameOf(const T_FILE_NODE& record) { return platform::GbkToUtf8(records::RecordName(record)); }
+
+std::vector<std::string> Numbers(const analysis::Components& values)
+{
+    std::vector<std::string> texts;
+    for (double v : values.view()) texts.push_back(Number(v));
+    return texts;
+}
+
+std::string StandardLine(int system, const T_FILE_NODE& standard, int illuminant)
+{
+    const auto v = analysis::ValuesIn(system, standard, illuminant).value;
+    const std::string name = NameOf(standard);
+    switch (system) {
+    case 0:
+        return i18n::TrFormat("Report", "%s, L*=%.3f,a*=%.3f,b*=%.3f,c*=%.3f,h*=%.3f", name.c_str(), v[0], v[1], v[2],
+                              v[3], v[4]);
+    case 1: return i18n::TrFormat("Report", "%s, L*=%.3f,a*=%.3f,b*=%.3f", name.c_str(), v[0], v[1], v[2]);
+    case 2: return i18n::TrFormat("Report", "%s, X*=%.3f,Y*=%.3f,Z*=%.3f", name.c_str(), v[0], v[1], v[2]);
+    case 3: return i18n::TrFormat("Report", "%s, HL*=%.3f,Ha*=%.3f,Hb*=%.3f", name.c_str(), v[0], v[1], v[2]);
+    default: return name;
+    }
+}
+
+std::vector<std::string> DifferenceHeads(int system)
+{
+    switch (system) {
+    case 0: return {"dL*", "da*", "db*", "dc*", "dh*"};
+    case 1: return {"dL*", "da*", "db*"};
+    case 2: return {"dX*", "dY*", "dZ*"};
+    case 3: return {"dHL*", "dHa*", "dHb*"};
+    default: return {};
+    }
+}
+
+std::string AverageCaption(const ReportInputs& in)
+{
+    return i18n::TrFormat("Report", "Average(%s, Φ%s,%s)", in.light.c_str(), in.aperture.c_str(), in.mode.c_str());
+}
+
+std::string PrintedTitle(std::string_view title)
+{
+    return Translate("Report", title) + (EnglishInterface() ? " " : "") + Translate("Report", "Report");
+}
+
+std::string VerdictText(std::string_view scope, bool passes)
+{
+    return passes ? Translate(scope, "Pass") : Translate(scope, "Fail");
+}
+
+}  // namespace reports
