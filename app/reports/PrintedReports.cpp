@@ -306,18 +306,10 @@ void CumulativePage(ReportDocument& doc, const ReportRequest& rq, const ReportIn
     average.rows = {cells};
     doc.blocks.push_back(average);
 
-    auto figure = [](const std::optional<double>& v) { return v ? Number(*v) : std::string(); };
     TableBlock stats;
     stats.segments = {{4, 1}, {m + m / 2, 1}};
     stats.gapBefore = 0;
-    std::string rate;
-    if (const auto r = summary.passRate()) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%zu/%zu (%.1f%%)", summary.passed, summary.count, *r * 100);
-        rate = text;
-    }
-    stats.rows = {Cells({Rp("Standard deviation of dE*"), figure(summary.stdDevDE)}),
-                  Cells({Rp("Maximum dE*"), figure(summary.maxDE)}), Cells({Rp("Pass rate"), rate})};
+    for (const auto& [caption, value] : StatisticsTexts(summary)) stats.rows.push_back(Cells({caption, value}));
     doc.blocks.push_back(stats);
     doc.blocks.push_back(Signature());
 }

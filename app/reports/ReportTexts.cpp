@@ -73,6 +73,20 @@ std::string PrintedTitle(std::string_view title)
     return Translate("Report", title) + (EnglishInterface() ? " " : "") + Translate("Report", "Report");
 }
 
+std::vector<std::pair<std::string, std::string>> StatisticsTexts(const analysis::CumulativeSummary& s)
+{
+    auto figure = [](const std::optional<double>& v) { return v ? Number(*v) : std::string(); };
+    std::string rate;
+    if (const auto r = s.passRate()) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%zu/%zu (%.1f%%)", s.passed, s.count, *r * 100);
+        rate = text;
+    }
+    return {{Translate("Report", "Standard deviation of dE*"), figure(s.stdDevDE)},
+            {Translate("Report", "Maximum dE*"), figure(s.maxDE)},
+            {Translate("Report", "Pass rate"), rate}};
+}
+
 std::string VerdictText(std::string_view scope, bool passes)
 {
     return passes ? Translate(scope, "Pass") : Translate(scope, "Fail");

@@ -3,8 +3,10 @@
 // the standard line and the component heads of each colour system.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "app/analysis/CumulativeStatistics.h"
 #include "app/analysis/DifferenceFigures.h"
 #include "app/reports/ReportInputs.h"
 #include "records/RecordStore.h"
@@ -25,6 +27,9 @@ std::vector<std::string> DifferenceHeads(int system);
 std::string AverageCaption(const ReportInputs& in);
 // The colour difference title with "Report", as the printed pages show it.
 std::string PrintedTitle(std::string_view title);
+// The statistics below the cumulative average row: captions and values, empty
+// values for figures that do not exist.
+std::vector<std::pair<std::string, std::string>> StatisticsTexts(const analysis::CumulativeSummary& summary);
 // "Pass" or "Fail" translated in the scope.
 std::string VerdictText(std::string_view scope, bool passes);
 

@@ -201,22 +201,7 @@ std::optional<CumulativeWordReport> CumulativeWord(const ReportRequest& rq, cons
         mean.passes = colour::Passes(mean.dE, in.rules.tolerance, true);
         r.average = RowOf(mean);
     }
-    auto statistic = [&](std::string caption, const std::optional<double>& v) {
-        CumulativeWordReport::Row row;
-        row.deltaE = v ? Number(*v) : std::string();
-        row.differences = blanks;
-        r.statistics.emplace_back(std::move(caption), row);
-    };
-    statistic(Rp("Standard deviation of dE*"), s.stdDevDE);
-    statistic(Rp("Maximum dE*"), s.maxDE);
-    CumulativeWordReport::Row rate;
-    rate.differences = blanks;
-    if (const auto p = s.passRate()) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%zu/%zu (%.1f%%)", s.passed, s.count, *p * 100);
-        rate.deltaE = text;
-    }
-    r.statistics.emplace_back(Rp("Pass rate"), rate);
+    r.statistics = StatisticsTexts(s);
     r.date = Translator::FormatDate(now);
     r.signature = SignatureLine("Global");
     return r;

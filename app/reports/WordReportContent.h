@@ -44,8 +44,8 @@ struct CumulativeWordReport {
     std::vector<Row> samples;
     std::string averageCaption;
     Row average;  // name and number unused; empty texts when there is no sample
-    // Rows below the average row: a caption and the row's texts (dE column on).
-    std::vector<std::pair<std::string, Row>> statistics;
+    // Rows below the average row: a caption and a value across the other cells.
+    std::vector<std::pair<std::string, std::string>> statistics;
     std::string date, signature;
 };
 
