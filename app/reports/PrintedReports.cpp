@@ -187,8 +187,7 @@ void DifferencePage(ReportDocument& doc, const ReportRequest& rq, const ReportIn
     result.rows[0][1].red = true;
     doc.blocks.push_back(result);
 
-    const std::string note = i18n::TrFormat("Report", "1. The result is only responsible for this test.\n2. Instrument: %s.",
-                                            in.model.c_str());
+    const std::string note = FootnoteText(in.model);
     const auto cut = note.find('\n');
     doc.blocks.push_back(Line(note.substr(0, cut), kHei12, 10));
     if (cut != std::string::npos) doc.blocks.push_back(Line(note.substr(cut + 1), kHei12, 2));

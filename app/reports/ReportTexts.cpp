@@ -87,6 +87,12 @@ std::vector<std::pair<std::string, std::string>> StatisticsTexts(const analysis:
             {Translate("Report", "Pass rate"), rate}};
 }
 
+std::string FootnoteText(const std::string& model)
+{
+    static constexpr const char* kFootnote = "1. The result is only responsible for this test.\n2. Instrument: %s.";
+    return i18n::TrFormat("Report", kFootnote, model.c_str());
+}
+
 std::string VerdictText(std::string_view scope, bool passes)
 {
     return passes ? Translate(scope, "Pass") : Translate(scope, "Fail");

@@ -30,6 +30,8 @@ std::string PrintedTitle(std::string_view title);
 // The statistics below the cumulative average row: captions and values, empty
 // values for figures that do not exist.
 std::vector<std::pair<std::string, std::string>> StatisticsTexts(const analysis::CumulativeSummary& summary);
+// The two-line footnote of the colour difference reports with the instrument model.
+std::string FootnoteText(const std::string& model);
 // "Pass" or "Fail" translated in the scope.
 std::string VerdictText(std::string_view scope, bool passes);
 

@@ -113,8 +113,7 @@ void AddResult(DifferenceWordReport& r, const ReportInputs& in, const T_FILE_NOD
     Put(v, 7, n + 4, shade.chroma);
     Put(v, 10, 2, VerdictText("Report", figures.passes));
     Put(v, 11, 2,
-        i18n::TrFormat("Report", "1. The result is only responsible for this test.\n2. Instrument: %s.",
-                       in.model.c_str()),
+        FootnoteText(in.model),
         kAlignLeft);
 }
 

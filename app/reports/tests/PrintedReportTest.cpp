@@ -272,6 +272,7 @@ TEST_F(ReportButtonTest, PrintGoesThroughThePrintDialogAndACancelledDialogPrints
     });
     PrintReport(nullptr, printer, request);
     EXPECT_TRUE(Holds(PdfText(path), "0.866"));
+    KeepPictures(path, "button-difference");
     request.kind = ReportKind::Opacity;
     PrintReport(nullptr, printer, request);
     EXPECT_TRUE(plain) << "the opacity printout asks without page range and print to file";
