@@ -184,7 +184,9 @@ void PageWriter::DrawWhole(const TableBlock& table)
             if (!x.text.empty()) t.WriteText(r, c, Q(x.text), x.red ? Qt::red : Qt::black);
         }
     for (const auto& m : table.merges) {
-        t.FillBlock(m.row, m.column, m.rows, m.columns, Qt::white);
+        // Up to the middle of the surrounding lines, which are a unit wide on paper.
+        const analysis::IntRect b = t.Layout()->Block(m.row, m.column, m.rows, m.columns);
+        painter_.fillRect(QRectF(b.left + 0.5, b.top + 0.5, b.Width() - 1.0, b.Height() - 1.0), Qt::white);
         if (!m.text.empty()) t.WriteBlockText(m.row, m.column, m.rows, m.columns, Q(m.text), Qt::black);
     }
     y_ += n * table.rowHeight;
