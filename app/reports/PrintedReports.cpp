@@ -57,34 +57,41 @@ LineBlock Signature(int gapBefore = 24)
     return l;
 }
 
-// The header block of kinds 1 to 4: profile, title, date and the number label.
-void AddHeader(ReportDocument& doc, const ReportInputs& in, const std::string& title, const std::string& numberLabel,
-               std::int64_t now)
+LineBlock Centred(std::string text, TextStyle style, int gapBefore)
 {
-    LineBlock cn;
-    cn.centre = in.nameCn;
-    cn.style = {Face::Hei, 30, false};
-    cn.gapBefore = 60;
-    LineBlock en;
-    en.centre = in.nameEn;
-    en.style = {Face::Arial, 20, true};
-    en.gapBefore = 2;
+    LineBlock l;
+    l.centre = std::move(text);
+    l.style = style;
+    l.gapBefore = gapBefore;
+    return l;
+}
+
+// The user profile and the title; the English name is bold on the analysis pages only.
+void AddProfile(ReportDocument& doc, const ReportInputs& in, const std::string& title, bool boldName, bool boldTitle,
+                int top)
+{
     LineBlock addr;
     addr.left = in.addrCn;
     addr.style = {Face::Hei, 12, false};
     addr.right = in.addrEn;
     addr.rightStyle = TextStyle{Face::Arial, 12, false};
     addr.gapBefore = 12;
-    LineBlock head;
-    head.centre = title;
-    head.style = {Face::Hei, 24, false};
-    head.gapBefore = 24;
+    doc.blocks.insert(doc.blocks.end(), {Centred(in.nameCn, {Face::Hei, 30, false}, top),
+                                         Centred(in.nameEn, {Face::Arial, 20, boldName}, 2), addr,
+                                         Centred(title, {Face::Hei, 24, boldTitle}, 24)});
+}
+
+// The header block of kinds 1 to 4: profile, title, date and the number label.
+void AddHeader(ReportDocument& doc, const ReportInputs& in, const std::string& title, const std::string& numberLabel,
+               std::int64_t now)
+{
+    AddProfile(doc, in, title, true, false, 60);
     LineBlock date;
     date.left = numberLabel;
     date.right = Translator::FormatDateTime(now);
     date.style = kHei14;
     date.gapBefore = 30;
-    doc.blocks.insert(doc.blocks.end(), {cn, en, addr, head, date});
+    doc.blocks.push_back(date);
 }
 
 // Kind 1: one standard against one sample.
@@ -114,7 +121,7 @@ void DifferencePage(ReportDocument& doc, const ReportRequest& rq, const ReportIn
     const int illuminant = in.rules.illuminant;
     const bool hunter = system == 3;
     const auto diagram = analysis::DifferencesIn(hunter ? 3 : 1, standard, sample, illuminant).value;
-    const auto words = colour::DirectionLabelsFor(standard.a, standard.b, hunter, [](std::string_view k) { return tr(k); });
+    const auto words = DirectionWords(system, standard);
     DiagramBlock chart;
     chart.dL = diagram[0];
     chart.da = diagram[1];
@@ -129,16 +136,9 @@ void DifferencePage(ReportDocument& doc, const ReportRequest& rq, const ReportIn
     chart.gapBefore = 0;
     doc.blocks.push_back(chart);
 
-    doc.blocks.push_back(Caption(i18n::TrFormat("Report", "%s( %s, Φ%s)",
-                                                Rp("Chromaticity Index and Color Difference").c_str(),
-                                                in.light.c_str(), in.aperture.c_str())));
-    static const std::vector<std::vector<std::string>> kHeads = {
-        {"L*/dL*", "a*/da*", "b*/db*", "c*/dc*", "h*/dh*"},
-        {"L*/dL*", "a*/da*", "b*/db*"},
-        {"X*/dX*", "Y*/dY*", "Z*/dZ*"},
-        {"HL*/dHL*", "Ha*/dHa*", "Hb*/dHb*"}};
+    doc.blocks.push_back(Caption(DifferenceHeading(in)));
     const analysis::SampleFigures figures = analysis::FiguresOf(in.rules, standard, sample);
-    std::vector<std::string> head = kHeads[static_cast<std::size_t>(system)];
+    std::vector<std::string> head = ValueHeads(system);
     head.emplace_back(colour::FormulaName(in.rules.formula));
     const int n = static_cast<int>(head.size());
     TableBlock values;
@@ -160,15 +160,7 @@ void DifferencePage(ReportDocument& doc, const ReportRequest& rq, const ReportIn
     values.rows.push_back(row(Rp("Color Diff"), diff, true));
     doc.blocks.push_back(values);
 
-    // The shade words of the Hunter values in Hunter Lab, with the records' C* and h.
-    colour::ColourValue s = colour::ValueOf(standard), t = colour::ValueOf(sample);
-    if (hunter) {
-        const auto hs = analysis::ValuesIn(3, standard, illuminant).value;
-        const auto ht = analysis::ValuesIn(3, sample, illuminant).value;
-        s = {float(hs[0]), float(hs[1]), float(hs[2]), standard.C, standard.h};
-        t = {float(ht[0]), float(ht[1]), float(ht[2]), sample.C, sample.h};
-    }
-    const auto shade = colour::DescribeDifference(s, t, [](std::string_view k) { return tr(k); });
+    const auto shade = ShadeWords(system, standard, sample, illuminant);
     TableBlock shades;
     shades.segments = {{1, 3}};
     shades.rows = {Cells({Rp("Color Shade"), Rp("Hue"), Rp("Chroma")}),
@@ -390,24 +382,8 @@ void RetrievalPage(ReportDocument& doc, const ReportRequest& rq, const ReportInp
 void OpacityPage(ReportDocument& doc, const ReportRequest& rq, const ReportInputs& in)
 {
     doc.margins = {32, 48, 32, 48};
-    LineBlock cn;
-    cn.centre = in.nameCn;
-    cn.style = {Face::Hei, 30, false};
-    LineBlock en;
-    en.centre = in.nameEn;
-    en.style = {Face::Arial, 20, false};
-    en.gapBefore = 2;
-    LineBlock addr;
-    addr.left = in.addrCn;
-    addr.style = {Face::Hei, 12, false};
-    addr.right = in.addrEn;
-    addr.rightStyle = TextStyle{Face::Arial, 12, false};
-    addr.gapBefore = 12;
-    LineBlock title;
-    title.centre = tr("Opacity Testing Report");
-    title.style = {Face::Hei, 24, true};
-    title.gapBefore = 24;
-    doc.blocks.insert(doc.blocks.end(), {cn, en, addr, title});
+    AddProfile(doc, in, tr("Opacity Testing Report"), false, true, 0);
+
 
     const OpacityFigures figures = OpacityFiguresOf(rq, in);
     TableBlock condition = Caption(figures.condition, 24);

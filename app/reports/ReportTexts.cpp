@@ -87,6 +87,43 @@ std::vector<std::pair<std::string, std::string>> StatisticsTexts(const analysis:
             {Translate("Report", "Pass rate"), rate}};
 }
 
+std::vector<std::string> ValueHeads(int system)
+{
+    static const std::vector<std::vector<std::string>> kHeads = {
+        {"L*/dL*", "a*/da*", "b*/db*", "c*/dc*", "h*/dh*"},
+        {"L*/dL*", "a*/da*", "b*/db*"},
+        {"X*/dX*", "Y*/dY*", "Z*/dZ*"},
+        {"HL*/dHL*", "Ha*/dHa*", "Hb*/dHb*"}};
+    std::vector<std::string> heads;
+    if (system < 0 || system > 3) return heads;
+    for (const auto& head : kHeads[static_cast<std::size_t>(system)]) heads.push_back(Translate("Report", head));
+    return heads;
+}
+
+std::string DifferenceHeading(const ReportInputs& in)
+{
+    return i18n::TrFormat("Report", "%s( %s, Φ%s)",
+                          Translate("Report", "Chromaticity Index and Color Difference").c_str(), in.light.c_str(),
+                          in.aperture.c_str());
+}
+
+colour::DifferenceWords ShadeWords(int system, const T_FILE_NODE& standard, const T_FILE_NODE& sample, int illuminant)
+{
+    colour::ColourValue s = colour::ValueOf(standard), t = colour::ValueOf(sample);
+    if (system == 3) {
+        const auto hs = analysis::ValuesIn(3, standard, illuminant).value;
+        const auto ht = analysis::ValuesIn(3, sample, illuminant).value;
+        s = {float(hs[0]), float(hs[1]), float(hs[2]), standard.C, standard.h};
+        t = {float(ht[0]), float(ht[1]), float(ht[2]), sample.C, sample.h};
+    }
+    return colour::DescribeDifference(s, t, [](std::string_view k) { return tr(k); });
+}
+
+colour::DirectionLabels DirectionWords(int system, const T_FILE_NODE& standard)
+{
+    return colour::DirectionLabelsFor(standard.a, standard.b, system == 3, [](std::string_view k) { return tr(k); });
+}
+
 std::string FootnoteText(const std::string& model)
 {
     static constexpr const char* kFootnote = "1. The result is only responsible for this test.\n2. Instrument: %s.";

@@ -9,6 +9,7 @@
 #include "app/analysis/CumulativeStatistics.h"
 #include "app/analysis/DifferenceFigures.h"
 #include "app/reports/ReportInputs.h"
+#include "colour/Evaluation.h"
 #include "records/RecordStore.h"
 
 namespace reports {
@@ -30,6 +31,16 @@ std::string PrintedTitle(std::string_view title);
 // The statistics below the cumulative average row: captions and values, empty
 // values for figures that do not exist.
 std::vector<std::pair<std::string, std::string>> StatisticsTexts(const analysis::CumulativeSummary& summary);
+// "L*/dL*", ... of the colour difference table, translated.
+std::vector<std::string> ValueHeads(int system);
+// "%s( %s, Φ%s)" of the colour difference table's heading, light and aperture.
+std::string DifferenceHeading(const ReportInputs& in);
+// The shade words of a sample against its standard; in Hunter Lab from the Hunter
+// values with the records' C* and h.
+colour::DifferenceWords ShadeWords(int system, const T_FILE_NODE& standard, const T_FILE_NODE& sample,
+                                   int illuminant);
+// The direction labels of the difference diagram for the standard.
+colour::DirectionLabels DirectionWords(int system, const T_FILE_NODE& standard);
 // The two-line footnote of the colour difference reports with the instrument model.
 std::string FootnoteText(const std::string& model);
 // "Pass" or "Fail" translated in the scope.

@@ -55,7 +55,7 @@ void AddResult(DifferenceWordReport& r, const ReportInputs& in, const T_FILE_NOD
     const analysis::AxisScale light = ScaleOf(da, dL);
     r.lightnessY = dL / (light.rows * light.unit);
 
-    const auto words = colour::DirectionLabelsFor(standard.a, standard.b, hunter, [](std::string_view k) { return tr(k); });
+    const auto words = DirectionWords(system, standard);
     const int half = static_cast<int>(ab.columns * ab.unit / 2);
     auto& l = r.labels;
     Put(l, 1, 1, Rp("Test Result"));
@@ -67,20 +67,14 @@ void AddResult(DifferenceWordReport& r, const ReportInputs& in, const T_FILE_NOD
     Put(l, 4, 2, words.negativeB, kAlignRight);
     Put(l, 4, 3, "-" + std::to_string(half));
     Put(l, 4, 6, words.negativeL, kAlignLeft);
-    Put(l, 5, 1, i18n::TrFormat("Report", "%s( %s, Φ%s)", Rp("Chromaticity Index and Color Difference").c_str(),
-                                in.light.c_str(), in.aperture.c_str()));
+    Put(l, 5, 1, DifferenceHeading(in));
     Put(l, 7, 1, Rp("Standard"));
     Put(l, 8, 1, Rp("Sample"));
     Put(l, 9, 1, Rp("Color Diff"));
     Put(l, 10, 1, Rp("Result"));
     Put(l, 11, 1, Rp("Remark"));
 
-    static const std::vector<std::vector<std::string>> kHeads = {
-        {"L*/dL*", "a*/da*", "b*/db*", "c*/dc*", "h*/dh*"},
-        {"L*/dL*", "a*/da*", "b*/db*"},
-        {"X*/dX*", "Y*/dY*", "Z*/dZ*"},
-        {"HL*/dHL*", "Ha*/dHa*", "Hb*/dHb*"}};
-    const auto& heads = kHeads[static_cast<std::size_t>(system)];
+    const auto heads = ValueHeads(system);
     const int n = system == 0 ? 6 : 4;
     r.columns = n;
     const auto figures = analysis::FiguresOf(in.rules, standard, sample);
@@ -92,19 +86,12 @@ void AddResult(DifferenceWordReport& r, const ReportInputs& in, const T_FILE_NOD
     Put(v, 9, n + 1, Number(figures.dE));
     for (int c = 2; c <= n; ++c) {
         const auto i = static_cast<std::size_t>(c - 2);
-        Put(v, 6, c, Rp(heads[i]));
+        Put(v, 6, c, heads[i]);
         Put(v, 7, c, sv[i]);
         Put(v, 8, c, tv[i]);
         Put(v, 9, c, dv[i]);
     }
-    colour::ColourValue s = colour::ValueOf(standard), t = colour::ValueOf(sample);
-    if (hunter) {
-        const auto hs = analysis::ValuesIn(3, standard, illuminant).value;
-        const auto ht = analysis::ValuesIn(3, sample, illuminant).value;
-        s = {float(hs[0]), float(hs[1]), float(hs[2]), standard.C, standard.h};
-        t = {float(ht[0]), float(ht[1]), float(ht[2]), sample.C, sample.h};
-    }
-    const auto shade = colour::DescribeDifference(s, t, [](std::string_view k) { return tr(k); });
+    const auto shade = ShadeWords(system, standard, sample, illuminant);
     Put(v, 6, n + 2, Rp("Color Shade"));
     Put(v, 6, n + 3, Rp("Hue"));
     Put(v, 6, n + 4, Rp("Chroma"));
