@@ -212,6 +212,29 @@ TEST_F(PrintedReportTest, ChineseReportsPrintChineseCaptionsWithAnEmbeddedFont)
     Printed(index, "index-zh");
 }
 
+TEST_F(PrintedReportTest, EachColourSystemHasItsOwnHeads)
+{
+    const std::vector<std::pair<const char*, std::vector<const char*>>> systems = {
+        {"1", {"L*/dL*", "b*/db*", "dL*", "db*"}},
+        {"2", {"X*/dX*", "Z*/dZ*", "dX*", "dZ*", "X*="}},
+        {"3", {"HL*/dHL*", "Hb*/dHb*", "dHL*", "dHb*", "+dHa*", "HL*="}}};
+    Add(0, Rec("STD", 50, 10, -5));
+    Add(1, Rec("S1", 51, 11, -4));
+    for (const auto& [system, heads] : systems) {
+        Set(SettingKey::m_colorSystem, system);
+        ReportRequest rq;
+        rq.kind = ReportKind::Difference;
+        rq.standardName = "STD";
+        rq.sampleName = "S1";
+        const std::string difference = Printed(rq, std::string("difference-system") + system);
+        rq.kind = ReportKind::Cumulative;
+        rq.sampleNames = {"S1"};
+        const std::string text = difference + Printed(rq, std::string("cumulative-system") + system);
+        for (const char* head : heads) EXPECT_TRUE(Holds(text, head)) << system << ": " << head << "\n" << text;
+        EXPECT_FALSE(Holds(text, "c*/dc*")) << system;
+    }
+}
+
 TEST_F(PrintedReportTest, AColourSystemOutsideTheTableShowsItsErrorAndDrawsNoBody)
 {
     Set(SettingKey::m_colorSystem, "7");
