@@ -68,6 +68,15 @@ void FillCumulativeReport(WordReport& doc, const CumulativeWordReport& report)
         WriteCumulativeRow(doc, k + 2, 3, row);
     }
     WriteCumulativeRow(doc, n + 3, 2, report.average);
+    // Copies of the merged average row carry the statistics.
+    const int extra = static_cast<int>(report.statistics.size());
+    if (extra > 0) doc.InsertRows(1, n + 3, extra);
+    for (int k = 1; k <= extra; ++k) {
+        const auto& [caption, value] = report.statistics[k - 1];
+        doc.MergeCells(1, n + 3 + k, 2, n + 3 + k, m + 1);
+        doc.WriteCell(1, n + 3 + k, 1, caption, kAlignCenter);
+        doc.WriteCell(1, n + 3 + k, 2, value, kAlignCenter);
+    }
     doc.TypeText(-1, report.date, {kHei, 14}, kAlignRight);
     doc.TypeText(-1, report.signature, {kHei, 14}, kAlignLeft);
 }

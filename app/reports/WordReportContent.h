@@ -2,6 +2,7 @@
 // The three Word reports filled from plain, already translated and formatted
 // texts, so that the analysis dialogs and tavella-cli write the same documents.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/reports/WordReport.h"
@@ -43,6 +44,8 @@ struct CumulativeWordReport {
     std::vector<Row> samples;
     std::string averageCaption;
     Row average;  // name and number unused; empty texts when there is no sample
+    // Rows below the average row: a caption and a value across the other cells.
+    std::vector<std::pair<std::string, std::string>> statistics;
     std::string date, signature;
 };
 

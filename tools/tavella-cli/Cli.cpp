@@ -26,6 +26,10 @@ constexpr const char* kHelp =
     "           the program's order, 'records csv' appends their CSV export\n"
     "  instrument  the instrument on a serial port: info, calibrate, measure,\n"
     "           upload its records into a record file, delete them\n"
+#ifdef TAVELLA_CLI_REPORTS
+    "  report   the colour difference or cumulative report of record files,\n"
+    "           as a PDF page or a Word document\n"
+#endif
     "\n"
     "Options:\n"
     "  -h, --help     display this help and exit\n"
@@ -51,6 +55,9 @@ int RunCli(std::span<const std::string> args, Io io) {
     if (command == "analyse" || command == "analyze") return RunAnalyse(rest, io);
     if (command == "records") return RunRecords(rest, io);
     if (command == "instrument") return RunInstrument(rest, io);
+#ifdef TAVELLA_CLI_REPORTS
+    if (command == "report") return RunReport(rest, io);
+#endif
     if (command == "-h" || command == "--help") {
         io.out << kHelp;
         return kExitOk;

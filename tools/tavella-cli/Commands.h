@@ -25,6 +25,8 @@ int RunAnalyse(std::span<const std::string> args, Io io);
 int RunRecords(std::span<const std::string> args, Io io);
 int RunRecordsCsv(std::span<const std::string> args, Io io);
 int RunInstrument(std::span<const std::string> args, Io io);
+// Printed page or Word document of an analysis (built with the program's report code).
+int RunReport(std::span<const std::string> args, Io io);
 
 // Writes "tavella-cli: <message>" and the hint to --help; returns the usage status.
 int UsageError(Io io, const std::string& command, const std::string& message);

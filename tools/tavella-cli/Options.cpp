@@ -66,6 +66,7 @@ ParsedOptions ParseOptions(std::span<const std::string> args, std::span<const Op
             inlineValue = args[++i];
         }
         out.values[std::string(spec->longName)] = *inlineValue;
+        out.repeated[std::string(spec->longName)].push_back(*inlineValue);
     }
     return out;
 }

@@ -18,6 +18,7 @@ struct OptionSpec {
 
 struct ParsedOptions {
     std::map<std::string, std::string, std::less<>> values;  // by long name
+    std::map<std::string, std::vector<std::string>, std::less<>> repeated;  // every value of an option, in order
     std::vector<std::string> operands;
     bool help = false;
     std::string error;  // empty when the command line was understood

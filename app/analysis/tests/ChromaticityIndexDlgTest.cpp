@@ -11,6 +11,7 @@
 #include "app/analysis/ChromaticityIndexDlg.h"
 #include "app/analysis/SampleSelectionDlg.h"
 #include "app/measure/MeasurementDlg.h"
+#include "app/reports/ReportHooks.h"
 #include "app/shell/Commands.h"
 #include "colour/Conversions.h"
 
@@ -247,12 +248,23 @@ TEST_F(ChromaticityTest, PrintAndPdfReachTheReportLayer)
 {
     Start();
     SetList(1, samples);
+    int printDialogs = 0;
+    QString suggested;
+    reports::SetPrintDialogRunner([&](QWidget*, QPrinter&, bool) { return ++printDialogs, false; });
+    reports::SetReportFileChooser([&](QWidget*, const QString&, const QString& initial, const QString&) {
+        suggested = initial;
+        return QString();
+    });
     Open([&](CChromaticityIndexDlg* d) {
         d->Button("4")->click();
         d->Button("pdf")->click();
         EXPECT_EQ(d->Request().sampleNames, (std::vector<std::string>{"S10", "S1", "S2", "S3"}));
     });
-    EXPECT_EQ(Shown(), (QStringList{"The report is not available yet.", "The report is not available yet."}));
+    reports::SetPrintDialogRunner({});
+    reports::SetReportFileChooser({});
+    EXPECT_EQ(printDialogs, 1);
+    EXPECT_TRUE(suggested.endsWith("/Chromaticity Index Analysis Report.pdf")) << suggested.toStdString();
+    EXPECT_EQ(Shown(), QStringList());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "app/analysis/OpacityTable.h"
 #include "app/measure/MeasurementDlg.h"
 #include "app/measure/MeasurementViews.h"
+#include "app/reports/OpenDocument.h"
+#include "app/reports/ReportHooks.h"
 #include "app/shell/Commands.h"
 #include "app/shell/SettingsTable.h"
 #include "colour/Conversions.h"
@@ -177,10 +179,33 @@ TEST_F(OpacityTest, PrintPdfAndWordReachTheReportLayer)
 {
     Start();
     SetList(1, samples);
+    int printDialogs = 0;
+    bool plain = false;
+    QString suggested, opened;
+    reports::SetPrintDialogRunner([&](QWidget*, QPrinter&, bool plainDialog) {
+        ++printDialogs;
+        plain = plainDialog;
+        return false;
+    });
+    reports::SetReportFileChooser([&](QWidget*, const QString&, const QString& initial, const QString&) {
+        suggested = initial;
+        return QString();
+    });
+    const DocumentOpener previous = SetDocumentOpener([&](const QString& path) {
+        opened = path;
+        return true;
+    });
     Open([&](OpacityMeasurementDlg* d) {
         for (const char* id : {"1247", "pdf", "1251"}) d->Button(id)->click();
     });
-    EXPECT_EQ(Shown(), QStringList(3, "The report is not available yet."));
+    reports::SetPrintDialogRunner({});
+    reports::SetReportFileChooser({});
+    SetDocumentOpener(previous);
+    EXPECT_EQ(printDialogs, 1);
+    EXPECT_TRUE(plain) << "the opacity printout asks without page range and print to file";
+    EXPECT_TRUE(suggested.endsWith("/Opacity Testing Report.pdf")) << suggested.toStdString();
+    EXPECT_TRUE(opened.contains("/Opacity") && opened.endsWith(".docx")) << opened.toStdString();
+    EXPECT_EQ(Shown(), QStringList());
 }
 
 }  // namespace

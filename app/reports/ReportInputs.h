@@ -1,0 +1,33 @@
+#pragma once
+// What every report reads from the settings, read once per report, and the
+// texts of record time stamps.
+#include <cstdint>
+#include <string>
+
+#include "app/analysis/DifferenceFigures.h"
+#include "records/FileNode.h"
+
+namespace reports {
+
+struct ReportInputs {
+    int system = 0;  // colour system; outside 0..3 the report shows its error
+    analysis::FigureRules rules;  // with the strict verdict of documents
+    std::string nameCn, nameEn, addrCn, addrEn;
+    std::string light, aperture, mode, model;
+};
+
+// The settings table's colour system, formula, tolerance (as a 32-bit float),
+// user profile, light, aperture, specular mode and instrument model.
+ReportInputs InputsFromSettings();
+
+// "%c" of a record's stamp as local time. A stamp outside the calendar (month
+// above 12, hour above 23, ...) gives the fallback text when one is given;
+// a stamp before 1970 or with month 0 cannot be converted and gives "".
+std::string RecordTimeText(const T_FILE_NODE& record, const std::string& fallback = {});
+// The fallback of the retrieval report: 1 January 2000, 00:00:00, as local time.
+std::string FallbackTimeText();
+
+// True when the interface shows English, where title words are joined with a blank.
+bool EnglishInterface();
+
+}  // namespace reports
