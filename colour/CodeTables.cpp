@@ -88,6 +88,13 @@ std::string_view IlluminantName(int code) {
     return code >= 0 && code < kIlluminantCount ? kIlluminants[code].name : std::string_view{};
 }
 std::string_view ApertureName(int code) { return NameAt(kApertures, code); }
+
+std::string_view ApertureSize(std::string_view aperture)
+{
+    constexpr std::string_view kPhi = "\xCE\xA6";
+    return aperture.starts_with(kPhi) ? aperture.substr(kPhi.size()) : aperture;
+}
+
 std::string_view SpecularName(int code) { return NameAt(kSpeculars, code); }
 std::string_view ColourSystemName(int index) { return NameAt(kColourSystems, index); }
 std::string_view FormulaName(int code) { return NameAt(kFormulas, code); }

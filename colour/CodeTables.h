@@ -48,6 +48,9 @@ std::string_view ApertureName(int code);
 std::string_view SpecularName(int code);
 std::string_view ColourSystemName(int index);
 std::string_view FormulaName(int code);
+// An aperture text without its leading "Φ" ("Φ8mm" gives "8mm", "8" stays), for
+// captions that print their own "Φ" before it.
+std::string_view ApertureSize(std::string_view aperture);
 
 // Position of a whole name in its table, ASCII letters compared without regard
 // to case ("d65" finds "D65", "F1" finds nothing); -1 when it is not listed.

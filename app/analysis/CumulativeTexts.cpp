@@ -4,6 +4,7 @@
 #include "app/i18n/QtTranslate.h"
 #include "app/i18n/TrFormat.h"
 #include "app/shell/SettingsTable.h"
+#include "colour/CodeTables.h"
 #include "platform/CodePage.h"
 #include "records/RecordNames.h"
 
@@ -65,9 +66,8 @@ QString ApertureText() { return QString::fromStdString(ReadSetting(SettingKey::b
 
 QString ApertureSize()
 {
-    QString text = ApertureText();
-    if (text.startsWith(QChar(0x03A6))) text.remove(0, 1);
-    return text;
+    const std::string aperture = ReadSetting(SettingKey::biaozhunguancha);
+    return QString::fromStdString(std::string(colour::ApertureSize(aperture)));
 }
 
 }  // namespace analysis

@@ -200,7 +200,8 @@ std::vector<std::string> ComponentHeads(int system)
 void ChromaticityPage(ReportDocument& doc, const ReportRequest& rq, const ReportInputs& in,
                       const records::RecordStore& store)
 {
-    const int system = in.system;
+    // The chromaticity window prints the space it shows.
+    const int system = rq.colourSpace >= 0 ? rq.colourSpace : in.system;
     if (!KnownSystem(system)) {
         doc.messages.push_back(tr(kSystemError));
         return;
@@ -327,7 +328,7 @@ void IndexPage(ReportDocument& doc, const ReportRequest& rq, const ReportInputs&
     static const char* const kIndexNames[] = {"Fastness Index", "Yellowness Index", "Whiteness Index"};
     const int kind = rq.indexKind >= 0 && rq.indexKind <= 2 ? rq.indexKind : 0;
     const std::string heading =
-        Rp(kIndexNames[kind]) + i18n::TrFormat("Report", "(%s, Φ%s)", in.light.c_str(), in.aperture.c_str());
+        Rp(kIndexNames[kind]) + i18n::TrFormat("Report", "(%s, Φ%s)", in.light.c_str(), ApertureSizeOf(in).c_str());
     doc.blocks.push_back(Caption(heading));
     TableBlock result;
     result.segments = {{1, 2}};
@@ -371,7 +372,7 @@ void RetrievalPage(ReportDocument& doc, const ReportRequest& rq, const ReportInp
     doc.blocks.push_back(Line(Rp("Stored Sample Name: ") + NameOf(stored), kHei14, 24));
     doc.blocks.push_back(Line(Rp("Color Diff with Sample: ") +
                                   Assignments(diffHeads, analysis::DifferencesIn(system, stored, sample, illuminant)) +
-                                  i18n::TrFormat("Report", " (%s, Φ%s,%s)", in.light.c_str(), in.aperture.c_str(),
+                                  i18n::TrFormat("Report", " (%s, Φ%s,%s)", in.light.c_str(), ApertureSizeOf(in).c_str(),
                                                  in.mode.c_str()),
                               kHei14, 10));
     doc.blocks.push_back(Line(Rp("Test Time: ") + RecordTimeText(sample, fallback), kHei14, 24));

@@ -6,6 +6,7 @@
 #include "app/i18n/Translator.h"
 #include "app/shell/SettingsColourSettings.h"
 #include "app/shell/SettingsTable.h"
+#include "colour/CodeTables.h"
 #include "colour/Evaluation.h"
 
 namespace reports {
@@ -44,6 +45,8 @@ ReportInputs InputsFromSettings()
     in.model = ReadSetting(SettingKey::m_name);
     return in;
 }
+
+std::string ApertureSizeOf(const ReportInputs& in) { return std::string(colour::ApertureSize(in.aperture)); }
 
 std::string RecordTimeText(const T_FILE_NODE& r, const std::string& fallback)
 {

@@ -19,6 +19,8 @@ struct ReportInputs {
 // The settings table's colour system, formula, tolerance (as a 32-bit float),
 // user profile, light, aperture, specular mode and instrument model.
 ReportInputs InputsFromSettings();
+// The aperture for captions that print their own "Φ" before it.
+std::string ApertureSizeOf(const ReportInputs& in);
 
 // "%c" of a record's stamp as local time. A stamp outside the calendar (month
 // above 12, hour above 23, ...) gives the fallback text when one is given;

@@ -65,7 +65,7 @@ std::vector<std::string> DifferenceHeads(int system)
 
 std::string AverageCaption(const ReportInputs& in)
 {
-    return i18n::TrFormat("Report", "Average(%s, Φ%s,%s)", in.light.c_str(), in.aperture.c_str(), in.mode.c_str());
+    return i18n::TrFormat("Report", "Average(%s, Φ%s,%s)", in.light.c_str(), ApertureSizeOf(in).c_str(), in.mode.c_str());
 }
 
 std::string PrintedTitle(std::string_view title)
@@ -104,7 +104,7 @@ std::string DifferenceHeading(const ReportInputs& in)
 {
     return i18n::TrFormat("Report", "%s( %s, Φ%s)",
                           Translate("Report", "Chromaticity Index and Color Difference").c_str(), in.light.c_str(),
-                          in.aperture.c_str());
+                          ApertureSizeOf(in).c_str());
 }
 
 colour::DifferenceWords ShadeWords(int system, const T_FILE_NODE& standard, const T_FILE_NODE& sample, int illuminant)

@@ -47,6 +47,15 @@ TEST(NameLookup, WholeNamesWithoutRegardToCase) {
     EXPECT_EQ(SpecularIndex("SC"), -1);
 }
 
+// Captions print their own "Φ": a stored "Φ8mm" must not give "ΦΦ8mm".
+TEST(CodeNames, ApertureSizeDropsOnlyALeadingPhi) {
+    EXPECT_EQ(ApertureSize("\xCE\xA6" "8mm"), "8mm");
+    EXPECT_EQ(ApertureSize("\xCE\xA6" "8mm+"), "8mm+");
+    EXPECT_EQ(ApertureSize("8"), "8");
+    EXPECT_EQ(ApertureSize(""), "");
+    EXPECT_EQ(ApertureSize("8\xCE\xA6"), "8\xCE\xA6");
+}
+
 TEST(CodeNames, ValidCodesHaveNamesAndOthersAreEmpty) {
     EXPECT_EQ(IlluminantName(0), "D65");
     EXPECT_EQ(IlluminantName(10), "F12");

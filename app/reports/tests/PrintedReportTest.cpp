@@ -102,10 +102,29 @@ TEST_F(PrintedReportTest, ChromaticityReportAveragesHuesPlainlyAndContinuesOnFur
     for (auto at = text.find("Sample Name"); at != std::string::npos; at = text.find("Sample Name", at + 1)) ++heads;
     EXPECT_EQ(heads, static_cast<std::size_t>(pages));
 
+    rq.sampleNames = {"A"};
+    rq.colourSpace = 2;  // the window shows CIE XYZ while the settings name L*a*b*
+    text = Printed(rq, "chromaticity-xyz");
+    for (const char* expected : {"X*", "Y*", "Z*"}) EXPECT_TRUE(Holds(text, expected)) << expected << "\n" << text;
+    EXPECT_FALSE(Holds(text, "Sample Name")) << text;
+
+    rq.colourSpace = -1;
     rq.sampleNames.clear();
     text = Printed(rq, "chromaticity-none");
     EXPECT_TRUE(Holds(text, "Average(D65, Φ8,SCI)"));
     EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+}
+
+TEST_F(PrintedReportTest, ApertureNamedByTheInstrumentKeepsOnePhi)
+{
+    Set(SettingKey::biaozhunguancha, "Φ8mm");  // as a connected instrument leaves it
+    Add(1, Rec("A", 40, 1, 1));
+    ReportRequest rq;
+    rq.kind = ReportKind::Chromaticity;
+    rq.sampleNames = {"A"};
+    const std::string text = Printed(rq, "chromaticity-phi");
+    EXPECT_TRUE(Holds(text, "Average(D65, Φ8mm,SCI)")) << text;
+    EXPECT_FALSE(Holds(text, "ΦΦ")) << text;
 }
 
 TEST_F(PrintedReportTest, CumulativeReportListsSixtySamplesOverPagesWithAveragesAndStatistics)
