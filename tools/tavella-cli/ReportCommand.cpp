@@ -1,6 +1,10 @@
 // tavella-cli report: the printed page (PDF) or the Word document of the colour
 // difference and cumulative analyses, drawn by the program's own report code.
 #include <QApplication>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -70,6 +74,11 @@ std::unique_ptr<QApplication> StartQt()
 {
     if (QCoreApplication::instance()) return nullptr;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Qt warns on standard error without one; a script's error output should hold our messages only.
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        const std::string runtime = "/tmp/runtime-" + std::to_string(getuid());
+        if (mkdir(runtime.c_str(), 0700) == 0 || errno == EEXIST) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
+    }
     static int argc = 1;
     static char name[] = "tavella-cli";
     static char* argv[] = {name, nullptr};
