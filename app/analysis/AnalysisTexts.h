@@ -1,0 +1,45 @@
+#pragma once
+// Small pieces the analysis windows share: numbers as they show them, the
+// translator handed to the colour engine's words, swatch colours, the light,
+// aperture and specular lists, and the read-only fields.
+#include <QColor>
+#include <QString>
+
+#include "colour/Evaluation.h"
+#include "records/FileNode.h"
+
+class QComboBox;
+class QFormLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace analysis {
+
+// "%.3f" in the user's locale, as every number on screen.
+QString FixedText(double value);
+// The program's translator (scope "Global") for the colour engine's words.
+colour::Translate GlobalTranslate();
+// The display colour of a record's L*, a*, b*.
+QColor SwatchColour(const T_FILE_NODE& record);
+// The disabled light, aperture and SCI/SCE lists with their labels.
+struct ConditionLists {
+    QComboBox* light = nullptr;
+    QComboBox* aperture = nullptr;
+    QComboBox* specular = nullptr;
+    QFormLayout* layout = nullptr;
+};
+ConditionLists MakeConditionLists(QWidget* parent, const char* lightId, const char* apertureId,
+                                  const char* specularId);
+// Fills them and shows the settings' light, aperture and specular mode.
+void ShowConditions(const ConditionLists& lists);
+// The window's own button of that id (not one of a dialog it owns).
+QPushButton* OwnButton(const QWidget* window, const char* id);
+// A push button that is never the default.
+QPushButton* DialogButton(QWidget* parent, const char* id, const char* text);
+// A read-only field; fileName: black on cyan, as the file names show.
+QLineEdit* ReadOnlyField(QWidget* parent, const char* id, bool fileName = false);
+// The name part of a record (up to its first NUL).
+std::string RecordNameOf(const T_FILE_NODE& record);
+
+}  // namespace analysis

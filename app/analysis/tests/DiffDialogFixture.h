@@ -1,0 +1,84 @@
+#pragma once
+// The program over record files written for the test, for the colour
+// difference, database retrieval and index windows; pelvar-sim when a test
+// measures.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "MeasureFixture.h"
+#include "app/analysis/FindDlg.h"
+#include "app/measure/MeasurementDlg.h"
+#include "app/shell/SettingsTable.h"
+#include "platform/CodePage.h"
+#include "records/RecordFile.h"
+#include "records/RecordNames.h"
+
+class DiffDialogTest : public MeasureTest {
+protected:
+    // A record as the instrument gives it: C* and h from a*, b*.
+    static T_FILE_NODE Rec(const std::string& utf8Name, float L, float a, float b)
+    {
+        T_FILE_NODE r{};
+        records::SetRecordName(r, platform::Utf8ToGbk(utf8Name));
+        r.L = L, r.a = a, r.b = b;
+        r.C = std::hypot(a, b);
+        r.h = std::fmod(std::atan2(b, a) * 180.0f / 3.14159265f + 360.0f, 360.0f);
+        r.day = 5, r.month = 6, r.year = 2024, r.hour = 7, r.minute = 8, r.second = 9;
+        return r;
+    }
+    // Writes the data file of a list before the program starts.
+    void WriteList(int selector, const records::RecordList& list)
+    {
+        static const char* const kFiles[3] = {"TargetData.dat", "SampleData.dat", "TechData.lib"};
+        std::filesystem::create_directories(home.DataFolder());
+        ASSERT_TRUE(records::WriteRecordFile(home.DataFolder() + kFiles[selector], list));
+    }
+    static QString Fixed(double v)
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.3f", v);
+        return QString::fromLatin1(text);
+    }
+    static QStringList Entries(const QComboBox* list)
+    {
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i) names << list->itemText(i);
+        return names;
+    }
+    // Measures one reading named name in the measurement dialog the click opens.
+    static void MeasureNamed(QPushButton* button, const QString& name)
+    {
+        WhenShown<CMeasurementDlg>([name](CMeasurementDlg* m) {
+            m->PrefixEdit()->clear();
+            m->NameEdit()->setText(name);
+            m->MeasureButton()->click();
+            m->reject();
+        });
+        button->click();
+    }
+    // Picks name in the search the click opens.
+    static void SearchFor(QPushButton* button, const QString& name)
+    {
+        WhenShown<CFindDlg>([name](CFindDlg* f) {
+            f->NameEdit()->setText(name);
+            f->OnSearch();
+            for (int i = 0; i < f->List()->topLevelItemCount(); ++i)
+                if (f->List()->topLevelItem(i)->text(0) == name) f->List()->setCurrentItem(f->List()->topLevelItem(i));
+            f->OnSelect();
+        });
+        button->click();
+    }
+    QStringList ShownSince(std::size_t first) const
+    {
+        QStringList texts;
+        for (std::size_t i = first; i < messages.Shown().size(); ++i) texts << messages.Shown()[i].text;
+        return texts;
+    }
+};
