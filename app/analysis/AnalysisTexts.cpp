@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,11 @@ void FillNames(QComboBox* combo, int count, std::string_view (*name)(int), const
     combo->clear();
     for (int code = 0; code < count; ++code) combo->addItem(QString::fromUtf8(name(code)), code);
     SelectStartingWith(combo, text);
+    // A setting that names no entry (such as the aperture's default "8") still shows as it is.
+    if (combo->currentIndex() < 0 && !text.isEmpty()) {
+        combo->addItem(text, -1);
+        combo->setCurrentIndex(combo->count() - 1);
+    }
 }
 
 }  // namespace
@@ -70,6 +76,17 @@ void ShowConditions(const ConditionLists& lists)
               QString::fromStdString(ReadSetting(SettingKey::biaozhunguancha)));
     FillNames(lists.specular, colour::kSpecularCount, colour::SpecularName,
               QString::fromStdString(ReadSetting(SettingKey::hg_mode)));
+}
+
+void ClearFieldsAndLists(QWidget* window)
+{
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        if (edit->window() == window) edit->clear();
+    for (QComboBox* list : window->findChildren<QComboBox*>())
+        if (list->window() == window) {
+            const QSignalBlocker quiet(list);
+            list->clear();
+        }
 }
 
 QPushButton* OwnButton(const QWidget* window, const char* id)

@@ -33,6 +33,9 @@ ConditionLists MakeConditionLists(QWidget* parent, const char* lightId, const ch
                                   const char* specularId);
 // Fills them and shows the settings' light, aperture and specular mode.
 void ShowConditions(const ConditionLists& lists);
+// Empties the window's own fields and lists (not those of a dialog it owns),
+// so that translating the window meets only its fixed texts.
+void ClearFieldsAndLists(QWidget* window);
 // The window's own button of that id (not one of a dialog it owns).
 QPushButton* OwnButton(const QWidget* window, const char* id);
 // A push button that is never the default.

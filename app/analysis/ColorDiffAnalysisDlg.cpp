@@ -137,6 +137,7 @@ void CColorDiffAnalysisDlg::Build()
     swatches->addWidget(new QLabel(QStringLiteral("Sample Color"), simulation), 0, 1, Qt::AlignHCenter);
     swatches->addWidget(standardSwatch_, 1, 0);
     swatches->addWidget(sampleSwatch_, 1, 1);
+    swatches->setRowStretch(1, 1);
     left->addWidget(simulation, 1);
     layout->addLayout(left, 0, 0, 2, 1);
 
@@ -180,6 +181,7 @@ void CColorDiffAnalysisDlg::InitDialog()
 {
     setWindowTitle(QString::fromLatin1(kResourceCaption));
     RestoreWindowTexts(this);  // also "Retrieve Std.": the lists come back in name order
+    ClearFieldsAndLists(this);
     TranslateWindow(this);
     closeness_ = false;
     ShowConditions(conditions_);

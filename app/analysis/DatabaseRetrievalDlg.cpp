@@ -145,6 +145,7 @@ void CDatabaseRetrievalDlg::Build()
     colours->addWidget(new QLabel(QStringLiteral("Sample Color"), this), 0, 1, Qt::AlignHCenter);
     colours->addWidget(databaseSwatch_, 1, 0);
     colours->addWidget(sampleSwatch_, 1, 1);
+    colours->setRowStretch(1, 1);
     left->addLayout(colours, 1);
     layout->addLayout(left, 0, 0);
 
@@ -184,6 +185,7 @@ void CDatabaseRetrievalDlg::InitDialog()
 {
     setWindowTitle(QString::fromLatin1(kResourceCaption));
     RestoreWindowTexts(this);
+    ClearFieldsAndLists(this);
     TranslateWindow(this);
     Button("3")->setText(TrQ(kRetrieve));
     closeness_ = false;  // the list below comes back in name order

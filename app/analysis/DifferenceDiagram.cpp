@@ -42,7 +42,9 @@ int Thousandths(double v) { return static_cast<int>(v * 1000); }
 
 QRect DiagramChartArea(const QRect& box)
 {
-    return QRect(box.left(), box.top(), box.width() * 2 / 3 - 10, box.height());
+    // A little room left of the chart, so a long left caption is not cut by the box.
+    constexpr int kCaptionRoom = 16;
+    return QRect(box.left() + kCaptionRoom, box.top(), box.width() * 2 / 3 - 10 - kCaptionRoom, box.height());
 }
 
 void DrawDifferenceDiagram(QPainter& painter, const QRect& box, const DiagramStyle& style, const DiagramPoint& point,

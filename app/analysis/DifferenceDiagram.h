@@ -32,7 +32,7 @@ struct DiagramPoint {
     double dL = 0, da = 0, db = 0;
 };
 
-// The chart area: from the box's left edge to 2/3 of its width less 10, full height.
+// The chart area: from near the box's left edge to 2/3 of its width less 10, full height.
 QRect DiagramChartArea(const QRect& box);
 
 void DrawDifferenceDiagram(QPainter& painter, const QRect& box, const DiagramStyle& style, const DiagramPoint& point,

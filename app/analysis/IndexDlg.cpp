@@ -136,6 +136,7 @@ void CIndexDlg::Build()
         swatches->addWidget(new QLabel(QStringLiteral("Sample Color"), simulation), 0, 1, Qt::AlignHCenter);
         swatches->addWidget(standardSwatch_, 1, 0);
         swatches->addWidget(sampleSwatch_, 1, 1);
+        swatches->setRowStretch(1, 1);
     } else {
         swatches->addWidget(sampleSwatch_, 0, 0);
     }
@@ -167,6 +168,7 @@ void CIndexDlg::InitDialog()
     kind_ = fastness_ ? kFastnessIndex : frame_.IndexKind();
     setWindowTitle(QString::fromLatin1(fastness_ ? kFastnessResource : kYellownessResource));
     RestoreWindowTexts(this);
+    ClearFieldsAndLists(this);
     TranslateWindow(this);
     setWindowTitle(TrQ(CaptionOf(kind_)));
 

@@ -18,11 +18,12 @@ RecordArrows MakeRecordArrows(QWidget* parent, QComboBox* list, const std::array
     arrows.layout = new QHBoxLayout;
     arrows.caption = analysis::ReadOnlyField(parent, ids[4]);
     arrows.caption->setAlignment(Qt::AlignCenter);
+    arrows.caption->setMinimumWidth(110);
     for (int i = 0; i < 4; ++i) {
         auto* button = new QPushButton(QString::fromLatin1(padded ? kPadded[i] : kPlain[i]), parent);
         button->setObjectName(QString::fromLatin1(ids[i]));
         button->setAutoDefault(false);
-        button->setMaximumWidth(48);
+        button->setMaximumWidth(padded ? 52 : 40);
         arrows.buttons[i] = button;
         QObject::connect(button, &QPushButton::clicked, list, [list, step = kSteps[i]] {
             const int row = analysis::StepRow(list, step);
