@@ -3,6 +3,7 @@
 // difference, database retrieval and index windows; pelvar-sim when a test
 // measures.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
