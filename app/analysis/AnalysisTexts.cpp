@@ -7,13 +7,14 @@
 #include <QSignalBlocker>
 #include <QLineEdit>
 #include <cstdio>
-#include <cstring>
 
 #include "app/i18n/Translator.h"
 #include "app/shell/ComboText.h"
 #include "app/shell/SettingsTable.h"
 #include "colour/CodeTables.h"
 #include "colour/Simulation.h"
+#include "platform/CodePage.h"
+#include "records/RecordNames.h"
 
 namespace analysis {
 namespace {
@@ -113,6 +114,8 @@ QLineEdit* ReadOnlyField(QWidget* parent, const char* id, bool fileName)
     return edit;
 }
 
-std::string RecordNameOf(const T_FILE_NODE& record) { return std::string(record.name, strnlen(record.name, sizeof record.name)); }
+std::string RecordNameOf(const T_FILE_NODE& record) { return std::string(records::RecordName(record)); }
+
+std::string ReportName(std::string_view recordName) { return platform::GbkToUtf8(recordName); }
 
 }  // namespace analysis

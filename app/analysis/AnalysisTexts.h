@@ -42,7 +42,9 @@ QPushButton* OwnButton(const QWidget* window, const char* id);
 QPushButton* DialogButton(QWidget* parent, const char* id, const char* text);
 // A read-only field; fileName: black on cyan, as the file names show.
 QLineEdit* ReadOnlyField(QWidget* parent, const char* id, bool fileName = false);
-// The name part of a record (up to its first NUL).
+// The name of a record as it stores it (code page 936).
 std::string RecordNameOf(const T_FILE_NODE& record);
+// A record name as the report layer takes it (UTF-8).
+std::string ReportName(std::string_view recordName);
 
 }  // namespace analysis

@@ -270,14 +270,16 @@ void CColorDiffAnalysisDlg::OnRetrieve()
     Refresh();
 }
 
-void CColorDiffAnalysisDlg::OnReport(ReportAction action)
+reports::ReportRequest CColorDiffAnalysisDlg::Request() const
 {
     reports::ReportRequest request;
     request.kind = reports::ReportKind::Difference;
-    request.standardName = standardName_;
-    request.sampleName = sampleName_;
-    RunReport(this, frame_, action, request);
+    request.standardName = ReportName(standardName_);
+    request.sampleName = ReportName(sampleName_);
+    return request;
 }
+
+void CColorDiffAnalysisDlg::OnReport(ReportAction action) { RunReport(this, frame_, action, Request()); }
 
 void CColorDiffAnalysisDlg::Refresh()
 {

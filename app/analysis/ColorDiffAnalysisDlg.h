@@ -62,6 +62,9 @@ public:
     ColourSwatch* StandardSwatch() const { return standardSwatch_; }
     ColourSwatch* SampleSwatch() const { return sampleSwatch_; }
 
+    // The request the report buttons hand over.
+    reports::ReportRequest Request() const;
+
     void OnMeasure(int kind);
     void OnSearch(int selector);
     void OnRetrieve();

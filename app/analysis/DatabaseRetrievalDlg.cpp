@@ -252,14 +252,16 @@ void CDatabaseRetrievalDlg::OnRetrieve()
     Refresh();
 }
 
-void CDatabaseRetrievalDlg::OnReport(ReportAction action)
+reports::ReportRequest CDatabaseRetrievalDlg::Request() const
 {
     reports::ReportRequest request;
     request.kind = reports::ReportKind::Retrieval;
-    request.sampleName = sampleName_;
-    request.storedName = databaseName_;
-    RunReport(this, frame_, action, request);
+    request.sampleName = ReportName(sampleName_);
+    request.storedName = ReportName(databaseName_);
+    return request;
 }
+
+void CDatabaseRetrievalDlg::OnReport(ReportAction action) { RunReport(this, frame_, action, Request()); }
 
 void CDatabaseRetrievalDlg::Refresh()
 {

@@ -49,6 +49,9 @@ public:
     ColourSwatch* DatabaseSwatch() const { return databaseSwatch_; }
     ColourSwatch* SampleSwatch() const { return sampleSwatch_; }
 
+    // The request the report buttons hand over.
+    reports::ReportRequest Request() const;
+
     void OnMeasure();
     void OnSearch(int selector);
     void OnRetrieve();

@@ -244,8 +244,8 @@ reports::ReportRequest CIndexDlg::Request() const
     request.indexName = indexNames_->currentText().toStdString();
     request.indexValue = value_->text().toStdString();
     // The name of the entry shown, which is the sample the value belongs to.
-    request.sampleName = CurrentRecordName(samples_, records::kSampleList);
-    request.standardName = standardName_;
+    request.sampleName = ReportName(CurrentRecordName(samples_, records::kSampleList));
+    request.standardName = ReportName(standardName_);
     return request;
 }
 

@@ -8,6 +8,8 @@
 #include "colour/CodeTables.h"
 #include "colour/ColourDifference.h"
 #include "colour/Conversions.h"
+#include "colour/Evaluation.h"
+#include "app/analysis/DrawnArea.h"
 
 namespace {
 
@@ -78,6 +80,16 @@ TEST_F(ColorDiffAnalysisTest, ValuesDifferencesAndColourDifferenceAreTheEnginesI
                 EXPECT_EQ(d->VerdictField()->text(), dE <= 0.5f ? "Pass" : "Fail");
                 EXPECT_EQ(d->StandardList()->currentText(), "Std 1");
                 EXPECT_EQ(d->SampleList()->currentText(), "Smp 1");
+                // The shade words of the engine (Hunter L, a, b with the records' C* and h in Hunter Lab).
+                colour::ColourValue v1 = colour::ValueOf(standard), v2 = colour::ValueOf(sample);
+                if (system == 3) {
+                    v1 = {float(s[0]), float(s[1]), float(s[2]), standard.C, standard.h};
+                    v2 = {float(t[0]), float(t[1]), float(t[2]), sample.C, sample.h};
+                }
+                const colour::DifferenceWords words = colour::DescribeDifference(v1, v2);
+                EXPECT_EQ(d->ShadeField(0)->text().toStdString(), words.lightness);
+                EXPECT_EQ(d->ShadeField(1)->text().toStdString(), words.hue);
+                EXPECT_EQ(d->ShadeField(2)->text().toStdString(), words.chroma);
             });
         }
     // Without an instrument every opening from the menu says the settings could not be fetched.
@@ -191,12 +203,35 @@ TEST_F(ColorDiffAnalysisTest, MeasuringOnTheSpotAnalysesTheNewRecordEvenAfterALo
     EXPECT_TRUE(Shown().isEmpty()) << Shown().join("\n").toStdString();
 }
 
-TEST_F(ColorDiffAnalysisTest, ReportButtonsReachTheReportLayer)
+TEST_F(ColorDiffAnalysisTest, AnUnknownColourSystemIsToldOnceAfterThePaint)
 {
     WriteList(records::kStandardList, {Rec("Std", 50.f, 1.f, -3.f)});
+    Start();
+    Settings(7, 0, "0.5");
+    messages.Clear();
+    RunAnalysis([&](CColorDiffAnalysisDlg* d) {
+        EXPECT_TRUE(d->TableTexts().empty());
+        d->Table()->repaint();
+        EXPECT_TRUE(WaitUntil([&] { return Shown().count("error bsx flag.") == 1; }, 2000));
+        // Painting again tells nothing more.
+        for (int i = 0; i < 3; ++i) {
+            d->Table()->repaint();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(Shown().count("error bsx flag."), 1);
+    });
+}
+
+TEST_F(ColorDiffAnalysisTest, ReportButtonsReachTheReportLayer)
+{
+    WriteList(records::kStandardList, {Rec("标准", 50.f, 1.f, -3.f)});
     WriteList(records::kSampleList, {Rec("Smp", 51.f, 1.f, -3.f)});
     Start();
     RunAnalysis([&](CColorDiffAnalysisDlg* d) {
+        const reports::ReportRequest r = d->Request();
+        EXPECT_EQ(r.kind, reports::ReportKind::Difference);
+        EXPECT_EQ(r.standardName, "标准");
+        EXPECT_EQ(r.sampleName, "Smp");
         const std::size_t before = messages.Shown().size();
         for (const char* id : {"1087", "pdf", "1089"}) d->Button(id)->click();
         EXPECT_EQ(ShownSince(before), QStringList(3, "The report is not available yet."));

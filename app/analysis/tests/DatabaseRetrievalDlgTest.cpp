@@ -120,6 +120,9 @@ TEST_F(DatabaseRetrievalTest, MeasuringPicksTheNewSampleAndSearchPicksTheDatabas
         EXPECT_EQ(d->DatabaseName(), "Ref 2");
         EXPECT_EQ(d->ValueField(0)->text(), "0.500");
         EXPECT_EQ(d->ValueField(3)->text(), Fixed(std::sqrt(0.25 + 0.0625 + 0.5625)));
+        EXPECT_EQ(d->Request().kind, reports::ReportKind::Retrieval);
+        EXPECT_EQ(d->Request().sampleName, "S1");
+        EXPECT_EQ(d->Request().storedName, "Ref 2");
         const std::size_t before = messages.Shown().size();
         for (const char* id : {"1", "pdf"}) d->Button(id)->click();
         EXPECT_EQ(ShownSince(before), QStringList(2, "The report is not available yet."));

@@ -13,7 +13,6 @@ namespace {
 class IndexDlgTest : public DiffDialogTest {
 protected:
     void RunIndex(int command, std::function<void(CIndexDlg*)> act) { RunDialog<CIndexDlg>(command, act); }
-    static std::string Gbk(const char* utf8) { return platform::Utf8ToGbk(utf8); }
 };
 
 TEST_F(IndexDlgTest, ValuesAreTheEnginesForEveryIndexName)
@@ -35,7 +34,7 @@ TEST_F(IndexDlgTest, ValuesAreTheEnginesForEveryIndexName)
         EXPECT_EQ(r.indexKind, 2);
         EXPECT_EQ(r.indexName, "Whiteness Index (ISOR457)");
         EXPECT_EQ(r.indexValue, d->ValueField()->text().toStdString());
-        EXPECT_EQ(r.sampleName, Gbk("样品"));
+        EXPECT_EQ(r.sampleName, "样品");
     });
     RunIndex(cmd::YellownessIndex, [&](CIndexDlg* d) {
         EXPECT_EQ(d->windowTitle(), "Yellowness Index");
