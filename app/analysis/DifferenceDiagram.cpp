@@ -43,7 +43,7 @@ int Thousandths(double v) { return static_cast<int>(v * 1000); }
 QRect DiagramChartArea(const QRect& box)
 {
     // A little room left of the chart, so a long left caption is not cut by the box.
-    constexpr int kCaptionRoom = 16;
+    constexpr int kCaptionRoom = 40;
     return QRect(box.left() + kCaptionRoom, box.top(), box.width() * 2 / 3 - 10 - kCaptionRoom, box.height());
 }
 
