@@ -18,6 +18,7 @@
 #include "app/analysis/DrawnArea.h"
 #include "app/analysis/FindDlg.h"
 #include "app/analysis/RecordCombo.h"
+#include "app/analysis/RecordGroup.h"
 #include "app/connection/ResultCodeText.h"
 #include "app/i18n/QtTranslate.h"
 #include "app/i18n/TrFormat.h"
@@ -61,30 +62,16 @@ QPushButton* CColorDiffAnalysisDlg::Button(const char* id) const { return OwnBut
 QWidget* CColorDiffAnalysisDlg::BuildRecordGroup(const char* title, int selector)
 {
     const bool sample = selector == records::kSampleList;
-    auto* group = new QGroupBox(QString::fromUtf8(title), this);
-    auto* layout = new QGridLayout(group);
-    QLineEdit*& file = sample ? sampleFile_ : standardFile_;
-    QComboBox*& list = sample ? samples_ : standards_;
-    file = ReadOnlyField(group, sample ? "1073" : "1077", true);
-    list = new QComboBox(group);
-    list->setObjectName(QString::fromLatin1(sample ? "1074" : "1078"));
-    list->setMinimumWidth(180);
-    RecordArrows& arrows = sample ? sampleArrows_ : standardArrows_;
-    arrows = sample ? MakeRecordArrows(group, list, {"5", "6", "7", "8", "1083"})
-                    : MakeRecordArrows(group, list, {"17", "18", "19", "20", "1088"});
-    auto* measure = DialogButton(group, sample ? "3" : "15", "Measurement");
-    auto* search = DialogButton(group, sample ? "4" : "16", "Search");
-    layout->addWidget(new QLabel(QStringLiteral("File Name:"), group), 0, 0);
-    layout->addWidget(file, 0, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Name:"), group), 1, 0);
-    layout->addWidget(list, 1, 1);
-    layout->addWidget(search, 1, 2);
-    layout->addLayout(arrows.layout, 2, 1);
-    layout->addWidget(measure, 2, 2);
-    connect(measure, &QPushButton::clicked, this, [this, selector] { OnMeasure(selector); });
-    connect(search, &QPushButton::clicked, this, [this, selector] { OnSearch(selector); });
-    connect(list, &QComboBox::currentIndexChanged, this, [this, selector] { TakeSelection(selector); });
-    return group;
+    const RecordGroupIds ids = sample ? RecordGroupIds{"1073", "1074", "4", "3", {"5", "6", "7", "8", "1083"}}
+                                      : RecordGroupIds{"1077", "1078", "16", "15", {"17", "18", "19", "20", "1088"}};
+    const RecordGroup group = MakeRecordGroup(this, title, ids);
+    (sample ? sampleFile_ : standardFile_) = group.file;
+    (sample ? samples_ : standards_) = group.list;
+    (sample ? sampleArrows_ : standardArrows_) = group.arrows;
+    connect(group.measure, &QPushButton::clicked, this, [this, selector] { OnMeasure(selector); });
+    connect(group.search, &QPushButton::clicked, this, [this, selector] { OnSearch(selector); });
+    connect(group.list, &QComboBox::currentIndexChanged, this, [this, selector] { TakeSelection(selector); });
+    return group.widget;
 }
 
 QWidget* CColorDiffAnalysisDlg::BuildResultPart()
@@ -154,21 +141,14 @@ void CColorDiffAnalysisDlg::Build()
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
 
-    auto* buttons = new QHBoxLayout;
     auto* retrieve = DialogButton(this, "9", kRetrieve);
-    auto* print = DialogButton(this, "1087", "Print");
-    auto* pdf = DialogButton(this, "pdf", "Save as PDF...");
-    auto* word = DialogButton(this, "1089", "Print to Word");
-    auto* exit = DialogButton(this, "2", "Exit");
-    buttons->addWidget(retrieve);
-    buttons->addStretch(1);
-    for (QPushButton* b : {print, pdf, word, exit}) buttons->addWidget(b);
-    layout->addLayout(buttons, 2, 0, 1, 2);
     connect(retrieve, &QPushButton::clicked, this, &CColorDiffAnalysisDlg::OnRetrieve);
-    connect(print, &QPushButton::clicked, this, [this] { OnReport(ReportAction::Print); });
-    connect(pdf, &QPushButton::clicked, this, [this] { OnReport(ReportAction::Pdf); });
-    connect(word, &QPushButton::clicked, this, [this] { OnReport(ReportAction::Word); });
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addLayout(BottomButtons(this, retrieve,
+                                    {{"1087", "Print", ReportAction::Print},
+                                     {"pdf", "Save as PDF...", ReportAction::Pdf},
+                                     {"1089", "Print to Word", ReportAction::Word}},
+                                    [this](ReportAction action) { OnReport(action); }),
+                      2, 0, 1, 2);
 }
 
 int CColorDiffAnalysisDlg::exec()
@@ -240,16 +220,9 @@ void CColorDiffAnalysisDlg::OnMeasure(int kind)
 
 void CColorDiffAnalysisDlg::OnSearch(int selector)
 {
-    find_->SetListSelector(selector);
-    if (find_->exec() != QDialog::Accepted) return;
-    const T_FILE_NODE found = RecordNamed(selector, find_->ResultRecordName());
-    if (found.name[0] == '\0') {
-        ShowTrMessage(this, "There is no matching record!");
-        return;
-    }
+    const std::optional<std::string> name = SearchRecordName(find_, this, selector);
     QComboBox* list = selector == records::kSampleList ? samples_ : standards_;
-    if (!SelectRecordName(list, selector, RecordNameOf(found))) return;
-    TakeSelection(selector);
+    if (name && SelectRecordName(list, selector, *name)) TakeSelection(selector);
 }
 
 void CColorDiffAnalysisDlg::OnRetrieve()

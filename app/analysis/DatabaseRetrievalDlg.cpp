@@ -17,6 +17,7 @@
 #include "app/analysis/DrawnArea.h"
 #include "app/analysis/FindDlg.h"
 #include "app/analysis/RecordCombo.h"
+#include "app/analysis/RecordGroup.h"
 #include "app/i18n/QtTranslate.h"
 #include "app/i18n/Translator.h"
 #include "app/measure/MeasurementViews.h"
@@ -65,49 +66,32 @@ QComboBox* CDatabaseRetrievalDlg::ListOf(int selector) const
 
 QWidget* CDatabaseRetrievalDlg::BuildSampleGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Sample"), this);
-    auto* layout = new QGridLayout(group);
-    sampleFile_ = ReadOnlyField(group, "1155", true);
-    samples_ = new QComboBox(group);
-    samples_->setObjectName(QStringLiteral("1157"));
-    samples_->setMinimumWidth(180);
-    sampleArrows_ = MakeRecordArrows(group, samples_, {"1166", "1167", "1168", "1169", "1158"});
-    auto* measure = DialogButton(group, "1156", "Measurement");
-    auto* search = DialogButton(group, "1181", "Search");
-    layout->addWidget(new QLabel(QStringLiteral("File Name:"), group), 0, 0);
-    layout->addWidget(sampleFile_, 0, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Name:"), group), 1, 0);
-    layout->addWidget(samples_, 1, 1);
-    layout->addWidget(search, 1, 2);
-    layout->addLayout(sampleArrows_.layout, 2, 1);
-    layout->addWidget(measure, 2, 2);
-    conditions_ = MakeConditionLists(group, "1170", "1171", "1172");
-    layout->addLayout(conditions_.layout, 3, 0, 1, 3);
-    connect(measure, &QPushButton::clicked, this, &CDatabaseRetrievalDlg::OnMeasure);
-    connect(search, &QPushButton::clicked, this, [this] { OnSearch(records::kSampleList); });
+    const RecordGroup group =
+        MakeRecordGroup(this, "Sample", {"1155", "1157", "1181", "1156", {"1166", "1167", "1168", "1169", "1158"}});
+    sampleFile_ = group.file;
+    samples_ = group.list;
+    sampleArrows_ = group.arrows;
+    conditions_ = MakeConditionLists(group.widget, "1170", "1171", "1172");
+    group.layout->addLayout(conditions_.layout, group.nextRow, 0, 1, 3);
+    connect(group.measure, &QPushButton::clicked, this, &CDatabaseRetrievalDlg::OnMeasure);
+    connect(group.search, &QPushButton::clicked, this, [this] { OnSearch(records::kSampleList); });
     connect(samples_, &QComboBox::currentIndexChanged, this, [this] { TakeSelection(records::kSampleList); });
-    return group;
+    return group.widget;
 }
 
 QWidget* CDatabaseRetrievalDlg::BuildDatabaseGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Database"), this);
-    auto* layout = new QGridLayout(group);
-    database_ = new QComboBox(group);
-    database_->setObjectName(QStringLiteral("1173"));
-    database_->setMinimumWidth(180);
-    created_ = ReadOnlyField(group, "1174");
-    databaseArrows_ = MakeRecordArrows(group, database_, {"1177", "1178", "1179", "1180", "1149"}, true);
-    auto* search = DialogButton(group, "7", "Search");
-    layout->addWidget(new QLabel(QStringLiteral("Name:"), group), 0, 0);
-    layout->addWidget(database_, 0, 1);
-    layout->addWidget(search, 0, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Creation Date:"), group), 1, 0);
-    layout->addWidget(created_, 1, 1, 1, 2);
-    layout->addLayout(databaseArrows_.layout, 2, 1);
-    connect(search, &QPushButton::clicked, this, [this] { OnSearch(records::kDatabaseList); });
+    RecordGroupIds ids{nullptr, "1173", "7", nullptr, {"1177", "1178", "1179", "1180", "1149"}};
+    ids.paddedArrows = true;
+    const RecordGroup group = MakeRecordGroup(this, "Database", ids);
+    database_ = group.list;
+    databaseArrows_ = group.arrows;
+    created_ = ReadOnlyField(group.widget, "1174");
+    group.layout->addWidget(new QLabel(QStringLiteral("Creation Date:"), group.widget), group.nextRow, 0);
+    group.layout->addWidget(created_, group.nextRow, 1, 1, 2);
+    connect(group.search, &QPushButton::clicked, this, [this] { OnSearch(records::kDatabaseList); });
     connect(database_, &QComboBox::currentIndexChanged, this, [this] { TakeSelection(records::kDatabaseList); });
-    return group;
+    return group.widget;
 }
 
 QWidget* CDatabaseRetrievalDlg::BuildValues()
@@ -160,19 +144,12 @@ void CDatabaseRetrievalDlg::Build()
     layout->addWidget(diagramGroup, 0, 1);
     layout->setColumnStretch(1, 1);
 
-    auto* buttons = new QHBoxLayout;
     auto* retrieve = DialogButton(this, "3", kRetrieve);
-    auto* print = DialogButton(this, "1", "Print");
-    auto* pdf = DialogButton(this, "pdf", "Save as PDF...");
-    auto* exit = DialogButton(this, "2", "Exit");
-    buttons->addWidget(retrieve);
-    buttons->addStretch(1);
-    for (QPushButton* b : {print, pdf, exit}) buttons->addWidget(b);
-    layout->addLayout(buttons, 1, 0, 1, 2);
     connect(retrieve, &QPushButton::clicked, this, &CDatabaseRetrievalDlg::OnRetrieve);
-    connect(print, &QPushButton::clicked, this, [this] { OnReport(ReportAction::Print); });
-    connect(pdf, &QPushButton::clicked, this, [this] { OnReport(ReportAction::Pdf); });
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addLayout(BottomButtons(this, retrieve,
+                                    {{"1", "Print", ReportAction::Print}, {"pdf", "Save as PDF...", ReportAction::Pdf}},
+                                    [this](ReportAction action) { OnReport(action); }),
+                      1, 0, 1, 2);
 }
 
 int CDatabaseRetrievalDlg::exec()
@@ -225,14 +202,8 @@ void CDatabaseRetrievalDlg::OnMeasure()
 
 void CDatabaseRetrievalDlg::OnSearch(int selector)
 {
-    find_->SetListSelector(selector);
-    if (find_->exec() != QDialog::Accepted) return;
-    const T_FILE_NODE found = RecordNamed(selector, find_->ResultRecordName());
-    if (!Named(found)) {
-        ShowTrMessage(this, "There is no matching record!");
-        return;
-    }
-    if (SelectRecordName(ListOf(selector), selector, RecordNameOf(found))) TakeSelection(selector);
+    const std::optional<std::string> name = SearchRecordName(find_, this, selector);
+    if (name && SelectRecordName(ListOf(selector), selector, *name)) TakeSelection(selector);
 }
 
 void CDatabaseRetrievalDlg::OnRetrieve()

@@ -13,6 +13,7 @@
 #include "app/analysis/FindDlg.h"
 #include "app/analysis/IndexFigures.h"
 #include "app/analysis/RecordCombo.h"
+#include "app/analysis/RecordGroup.h"
 #include "app/i18n/QtTranslate.h"
 #include "app/measure/MeasurementViews.h"
 #include "app/measure/WindowTexts.h"
@@ -56,61 +57,47 @@ QComboBox* CIndexDlg::ListOf(int selector) const
 
 QWidget* CIndexDlg::BuildSamplePart()
 {
-    auto* part = new QWidget(this);
-    auto* layout = new QGridLayout(part);
-    file_ = ReadOnlyField(part, "1137", true);
-    samples_ = new QComboBox(part);
-    samples_->setObjectName(QStringLiteral("1154"));
-    samples_->setMinimumWidth(180);
-    sampleArrows_ = MakeRecordArrows(part, samples_, {"1147", "1146", "1144", "1145", "1149"}, true);
-    auto* search = DialogButton(part, fastness_ ? "6" : "4", "Search");
-    indexNames_ = new QComboBox(part);
+    RecordGroupIds ids{"1137", "1154", fastness_ ? "6" : "4", nullptr, {"1147", "1146", "1144", "1145", "1149"}};
+    ids.paddedArrows = true;
+    const RecordGroup group = MakeRecordGroup(this, nullptr, ids);
+    file_ = group.file;
+    samples_ = group.list;
+    sampleArrows_ = group.arrows;
+    indexNames_ = new QComboBox(group.widget);
     indexNames_->setObjectName(QStringLiteral("1140"));
-    value_ = new QLineEdit(part);
+    value_ = new QLineEdit(group.widget);
     value_->setObjectName(QStringLiteral("1148"));
     value_->setReadOnly(true);
     value_->setStyleSheet(QStringLiteral("QLineEdit { color: black; background-color: white; }"));
-    layout->addWidget(new QLabel(QStringLiteral("File Name:"), part), 0, 0);
-    layout->addWidget(file_, 0, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Name:"), part), 1, 0);
-    layout->addWidget(samples_, 1, 1);
-    layout->addWidget(search, 1, 2);
-    layout->addLayout(sampleArrows_.layout, 2, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Name of Index:"), part), 3, 0);
-    layout->addWidget(indexNames_, 3, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Index Value:"), part), 4, 0);
-    layout->addWidget(value_, 4, 1, 1, 2);
-    const char* labels[3] = {"Light:", "Measuring Aperture:", "SCI/SCE:"};
-    const char* ids[3] = {"1142", "1143", "1138"};
+    const char* labels[5] = {"Name of Index:", "Index Value:", "Light:", "Measuring Aperture:", "SCI/SCE:"};
+    const char* ids3[3] = {"1142", "1143", "1138"};
     for (int i = 0; i < 3; ++i) {
-        conditions_[i] = new QLineEdit(part);
-        conditions_[i]->setObjectName(QString::fromLatin1(ids[i]));
+        conditions_[i] = new QLineEdit(group.widget);
+        conditions_[i]->setObjectName(QString::fromLatin1(ids3[i]));
         conditions_[i]->setEnabled(false);
-        layout->addWidget(new QLabel(QString::fromLatin1(labels[i]), part), 5 + i, 0);
-        layout->addWidget(conditions_[i], 5 + i, 1, 1, 2);
     }
-    connect(search, &QPushButton::clicked, this, [this] { OnSearch(records::kSampleList); });
+    QWidget* fields[5] = {indexNames_, value_, conditions_[0], conditions_[1], conditions_[2]};
+    for (int i = 0; i < 5; ++i) {
+        group.layout->addWidget(new QLabel(QString::fromLatin1(labels[i]), group.widget), group.nextRow + i, 0);
+        group.layout->addWidget(fields[i], group.nextRow + i, 1, 1, 2);
+    }
+    connect(group.search, &QPushButton::clicked, this, [this] { OnSearch(records::kSampleList); });
     connect(samples_, &QComboBox::currentIndexChanged, this, [this] { TakeSelection(records::kSampleList); });
     connect(indexNames_, &QComboBox::currentIndexChanged, this, &CIndexDlg::Refresh);
-    return part;
+    return group.widget;
 }
 
 QWidget* CIndexDlg::BuildStandardPart()
 {
-    auto* part = new QWidget(this);
-    auto* layout = new QGridLayout(part);
-    standards_ = new QComboBox(part);
-    standards_->setObjectName(QStringLiteral("1206"));
-    standards_->setMinimumWidth(180);
-    standardArrows_ = MakeRecordArrows(part, standards_, {"1156", "1155", "1151", "1152", "1150"}, true);
-    auto* search = DialogButton(part, "7", "Search");
-    layout->addWidget(new QLabel(QStringLiteral("Standard Name:"), part), 0, 0);
-    layout->addWidget(standards_, 0, 1);
-    layout->addWidget(search, 0, 2);
-    layout->addLayout(standardArrows_.layout, 1, 1);
-    connect(search, &QPushButton::clicked, this, [this] { OnSearch(records::kStandardList); });
+    RecordGroupIds ids{nullptr, "1206", "7", nullptr, {"1156", "1155", "1151", "1152", "1150"}};
+    ids.paddedArrows = true;
+    ids.nameLabel = "Standard Name:";
+    const RecordGroup group = MakeRecordGroup(this, nullptr, ids);
+    standards_ = group.list;
+    standardArrows_ = group.arrows;
+    connect(group.search, &QPushButton::clicked, this, [this] { OnSearch(records::kStandardList); });
     connect(standards_, &QComboBox::currentIndexChanged, this, [this] { TakeSelection(records::kStandardList); });
-    return part;
+    return group.widget;
 }
 
 void CIndexDlg::Build()
@@ -142,19 +129,12 @@ void CIndexDlg::Build()
     }
     layout->addWidget(simulation, 0, 1);
 
-    auto* buttons = new QHBoxLayout;
     auto* measure = DialogButton(this, fastness_ ? "5" : "3", fastness_ ? "Measure" : "Measurement");
-    auto* print = DialogButton(this, "1", "Print");
-    auto* pdf = DialogButton(this, "pdf", "Save as PDF...");
-    auto* exit = DialogButton(this, "2", "Exit");
-    buttons->addWidget(measure);
-    buttons->addStretch(1);
-    for (QPushButton* b : {print, pdf, exit}) buttons->addWidget(b);
-    layout->addLayout(buttons, 1, 0, 1, 2);
     connect(measure, &QPushButton::clicked, this, &CIndexDlg::OnMeasure);
-    connect(print, &QPushButton::clicked, this, [this] { OnReport(ReportAction::Print); });
-    connect(pdf, &QPushButton::clicked, this, [this] { OnReport(ReportAction::Pdf); });
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addLayout(BottomButtons(this, measure,
+                                    {{"1", "Print", ReportAction::Print}, {"pdf", "Save as PDF...", ReportAction::Pdf}},
+                                    [this](ReportAction action) { OnReport(action); }),
+                      1, 0, 1, 2);
 }
 
 int CIndexDlg::exec()
@@ -226,14 +206,8 @@ void CIndexDlg::OnMeasure()
 
 void CIndexDlg::OnSearch(int selector)
 {
-    find_->SetListSelector(selector);
-    if (find_->exec() != QDialog::Accepted) return;
-    const T_FILE_NODE found = RecordNamed(selector, find_->ResultRecordName());
-    if (found.name[0] == '\0') {
-        ShowTrMessage(this, "There is no matching record!");
-        return;
-    }
-    if (SelectRecordName(ListOf(selector), selector, RecordNameOf(found))) TakeSelection(selector);
+    const std::optional<std::string> name = SearchRecordName(find_, this, selector);
+    if (name && SelectRecordName(ListOf(selector), selector, *name)) TakeSelection(selector);
 }
 
 reports::ReportRequest CIndexDlg::Request() const

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/analysis/AnalysisTexts.h"
+#include "app/analysis/FindDlg.h"
 #include "app/analysis/JustStored.h"
+#include "app/shell/MessageBox.h"
 #include "app/shell/AppRecords.h"
 #include "app/shell/RecordListControl.h"
 #include "colour/ColourDifference.h"
@@ -96,6 +98,18 @@ void OrderByCloseness(QComboBox* combo, int selector, const T_FILE_NODE& sample,
         combo->addItem(entries[position].first, entries[position].second);
     }
     combo->setCurrentIndex(newSelected);
+}
+
+std::optional<std::string> SearchRecordName(CFindDlg* find, QWidget* window, int selector)
+{
+    find->SetListSelector(selector);
+    if (find->exec() != QDialog::Accepted) return std::nullopt;
+    const T_FILE_NODE found = RecordNamed(selector, find->ResultRecordName());
+    if (found.name[0] == '\0') {
+        ShowTrMessage(window, "There is no matching record!");
+        return std::nullopt;
+    }
+    return RecordNameOf(found);
 }
 
 T_FILE_NODE RecordNamed(int selector, std::string_view name)

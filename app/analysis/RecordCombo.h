@@ -4,6 +4,7 @@
 // tables show them), each entry keeping its record's position, so the window
 // works with the record's own name bytes and never with a display text.
 #include <QString>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,7 +12,9 @@
 #include "colour/ColourSettings.h"
 #include "records/FileNode.h"
 
+class CFindDlg;
 class QComboBox;
+class QWidget;
 
 namespace analysis {
 
@@ -42,6 +45,10 @@ int StepRow(const QComboBox* combo, RecordStep step);
 // not a number go last. The selected entry stays selected.
 void OrderByCloseness(QComboBox* combo, int selector, const T_FILE_NODE& sample,
                       const colour::ColourSettings& settings);
+
+// Runs the search on the list; the name of the record chosen, or nothing when
+// the search was cancelled or the name has no record (which window is told).
+std::optional<std::string> SearchRecordName(CFindDlg* find, QWidget* window, int selector);
 
 // The record of that name in the list, or an all-zero record.
 T_FILE_NODE RecordNamed(int selector, std::string_view name);
