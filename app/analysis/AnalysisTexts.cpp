@@ -97,14 +97,6 @@ QPushButton* OwnButton(const QWidget* window, const char* id)
     return nullptr;
 }
 
-QPushButton* DialogButton(QWidget* parent, const char* id, const char* text)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(id));
-    button->setAutoDefault(false);
-    return button;
-}
-
 QLineEdit* ReadOnlyField(QWidget* parent, const char* id, bool fileName)
 {
     auto* edit = new QLineEdit(parent);

@@ -38,8 +38,6 @@ void ShowConditions(const ConditionLists& lists);
 void ClearFieldsAndLists(QWidget* window);
 // The window's own button of that id (not one of a dialog it owns).
 QPushButton* OwnButton(const QWidget* window, const char* id);
-// A push button that is never the default.
-QPushButton* DialogButton(QWidget* parent, const char* id, const char* text);
 // A read-only field; fileName: black on cyan, as the file names show.
 QLineEdit* ReadOnlyField(QWidget* parent, const char* id, bool fileName = false);
 // The name of a record as it stores it (code page 936).

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/analysis/AnalysisTexts.h"
+#include "app/analysis/IndexDialogParts.h"
 #include "app/analysis/CellTable.h"
 #include "app/analysis/ChartPainting.h"
 #include "app/analysis/DifferenceDiagram.h"
@@ -141,7 +142,7 @@ void CColorDiffAnalysisDlg::Build()
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
 
-    auto* retrieve = DialogButton(this, "9", kRetrieve);
+    auto* retrieve = MakeButton(this, "9", kRetrieve);
     connect(retrieve, &QPushButton::clicked, this, &CColorDiffAnalysisDlg::OnRetrieve);
     layout->addLayout(BottomButtons(this, retrieve,
                                     {{"1087", "Print", ReportAction::Print},

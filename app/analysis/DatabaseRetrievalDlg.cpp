@@ -16,6 +16,7 @@
 #include "app/analysis/DifferenceFigures.h"
 #include "app/analysis/DrawnArea.h"
 #include "app/analysis/FindDlg.h"
+#include "app/analysis/IndexDialogParts.h"
 #include "app/analysis/RecordCombo.h"
 #include "app/analysis/RecordGroup.h"
 #include "app/i18n/QtTranslate.h"
@@ -144,7 +145,7 @@ void CDatabaseRetrievalDlg::Build()
     layout->addWidget(diagramGroup, 0, 1);
     layout->setColumnStretch(1, 1);
 
-    auto* retrieve = DialogButton(this, "3", kRetrieve);
+    auto* retrieve = MakeButton(this, "3", kRetrieve);
     connect(retrieve, &QPushButton::clicked, this, &CDatabaseRetrievalDlg::OnRetrieve);
     layout->addLayout(BottomButtons(this, retrieve,
                                     {{"1", "Print", ReportAction::Print}, {"pdf", "Save as PDF...", ReportAction::Pdf}},

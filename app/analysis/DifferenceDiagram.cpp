@@ -6,18 +6,12 @@
 
 #include "app/analysis/AxisChart.h"
 #include "app/analysis/ChartPainting.h"
+#include "app/analysis/IndexDialogParts.h"
 
 namespace analysis {
 namespace {
 
 const QColor kChartBackground(112, 168, 148);
-
-QFont CaptionFont()
-{
-    QFont font = ChartFont(14);
-    font.setFamilies(QStringList{QStringLiteral("Arial")} + ChartFontFamilies());
-    return font;
-}
 
 AxisScale ScaleOf(double x, double y)
 {
@@ -53,7 +47,7 @@ void DrawDifferenceDiagram(QPainter& painter, const QRect& box, const DiagramSty
     painter.save();
     painter.fillRect(box, style.boxColour);
     painter.setClipRect(box);
-    painter.setFont(CaptionFont());
+    painter.setFont(ArialFont(14));
 
     const AxisScale scale = ScaleOf(point.da, point.db);
     const QRect square = SquareArea(DiagramChartArea(box), style, scale.columns, sink);
@@ -68,7 +62,7 @@ void DrawDifferenceDiagram(QPainter& painter, const QRect& box, const DiagramSty
     chart.SetCaptions(style.right, style.left, style.top, style.bottom);
     if (chart.Draw()) chart.PlotPoint(Thousandths(point.da), Thousandths(point.db));
 
-    painter.setFont(CaptionFont());
+    painter.setFont(ArialFont(14));
     const AxisScale stripScale = ScaleOf(point.da, point.dL);
     const int stripUnit = static_cast<int>(stripScale.unit);
     const QRect strip(square.right() + 1 + style.stripGap, square.top(), style.stripWidth, square.height());

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/analysis/FindDlg.h"
+#include "app/analysis/IndexDialogParts.h"
 #include "app/analysis/IndexFigures.h"
 #include "app/analysis/RecordCombo.h"
 #include "app/analysis/RecordGroup.h"
@@ -129,7 +130,7 @@ void CIndexDlg::Build()
     }
     layout->addWidget(simulation, 0, 1);
 
-    auto* measure = DialogButton(this, fastness_ ? "5" : "3", fastness_ ? "Measure" : "Measurement");
+    auto* measure = MakeButton(this, fastness_ ? "5" : "3", fastness_ ? "Measure" : "Measurement");
     connect(measure, &QPushButton::clicked, this, &CIndexDlg::OnMeasure);
     layout->addLayout(BottomButtons(this, measure,
                                     {{"1", "Print", ReportAction::Print}, {"pdf", "Save as PDF...", ReportAction::Pdf}},

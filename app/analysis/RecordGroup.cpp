@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/analysis/AnalysisTexts.h"
+#include "app/analysis/IndexDialogParts.h"
 
 RecordGroup MakeRecordGroup(QWidget* parent, const char* title, const RecordGroupIds& ids)
 {
@@ -23,14 +24,14 @@ RecordGroup MakeRecordGroup(QWidget* parent, const char* title, const RecordGrou
     g.list = new QComboBox(g.widget);
     g.list->setObjectName(QString::fromLatin1(ids.list));
     g.list->setMinimumWidth(180);
-    g.search = analysis::DialogButton(g.widget, ids.search, "Search");
+    g.search = MakeButton(g.widget, ids.search, "Search");
     g.layout->addWidget(new QLabel(QString::fromLatin1(ids.nameLabel), g.widget), row, 0);
     g.layout->addWidget(g.list, row, 1);
     g.layout->addWidget(g.search, row++, 2);
     g.arrows = MakeRecordArrows(g.widget, g.list, ids.arrows, ids.paddedArrows);
     g.layout->addLayout(g.arrows.layout, row, 1);
     if (ids.measure) {
-        g.measure = analysis::DialogButton(g.widget, ids.measure, ids.measureText);
+        g.measure = MakeButton(g.widget, ids.measure, ids.measureText);
         g.layout->addWidget(g.measure, row, 2);
     }
     g.nextRow = row + 1;

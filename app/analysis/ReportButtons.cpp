@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/analysis/AnalysisTexts.h"
+#include "app/analysis/IndexDialogParts.h"
 #include "app/reports/ReportOutput.h"
 #include "app/shell/MainFrame.h"
 
@@ -24,11 +25,11 @@ QHBoxLayout* BottomButtons(QDialog* dialog, QPushButton* first, std::initializer
     if (first) row->addWidget(first);
     row->addStretch(1);
     for (const ReportButton& r : reports) {
-        QPushButton* button = analysis::DialogButton(dialog, r.id, r.text);
+        QPushButton* button = MakeButton(dialog, r.id, r.text);
         QObject::connect(button, &QPushButton::clicked, dialog, [onReport, action = r.action] { onReport(action); });
         row->addWidget(button);
     }
-    QPushButton* exit = analysis::DialogButton(dialog, "2", "Exit");
+    QPushButton* exit = MakeButton(dialog, "2", "Exit");
     QObject::connect(exit, &QPushButton::clicked, dialog, &QDialog::reject);
     row->addWidget(exit);
     return row;
