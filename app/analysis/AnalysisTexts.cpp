@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QLineEdit>
-#include <cstdio>
 
+#include "app/analysis/ChromaticityFigures.h"
 #include "app/i18n/Translator.h"
 #include "app/shell/ComboText.h"
 #include "app/shell/SettingsTable.h"
@@ -33,12 +33,7 @@ void FillNames(QComboBox* combo, int count, std::string_view (*name)(int), const
 
 }  // namespace
 
-QString FixedText(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    return QString::fromLatin1(text);
-}
+QString FixedText(double value) { return QString::fromStdString(ThreeDecimals(value)); }
 
 colour::Translate GlobalTranslate()
 {

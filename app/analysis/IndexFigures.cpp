@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
+#include "app/analysis/ChromaticityFigures.h"
 #include "colour/Indices.h"
 
 namespace analysis {
@@ -49,9 +49,7 @@ std::string IndexValueText(int kind, int item, const T_FILE_NODE& standard, cons
     if (!Named(sample) || (kind == kFastnessIndex && !Named(standard))) return {};
     const double value = IndexValue(kind, item, standard, sample, settings);
     if (!std::isfinite(value)) return {};
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    return text;
+    return ThreeDecimals(value);
 }
 
 }  // namespace analysis

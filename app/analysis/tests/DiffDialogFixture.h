@@ -17,6 +17,7 @@
 #include "app/analysis/FindDlg.h"
 #include "app/measure/MeasurementDlg.h"
 #include "app/shell/SettingsTable.h"
+#include "colour/Conversions.h"
 #include "platform/CodePage.h"
 #include "records/RecordFile.h"
 #include "records/RecordNames.h"
@@ -29,8 +30,8 @@ protected:
         T_FILE_NODE r{};
         records::SetRecordName(r, platform::Utf8ToGbk(utf8Name));
         r.L = L, r.a = a, r.b = b;
-        r.C = std::hypot(a, b);
-        r.h = std::fmod(std::atan2(b, a) * 180.0f / 3.14159265f + 360.0f, 360.0f);
+        const colour::ChromaHue ch = colour::ChromaAndHue(a, b);
+        r.C = float(ch.C), r.h = float(ch.h);
         r.day = 5, r.month = 6, r.year = 2024, r.hour = 7, r.minute = 8, r.second = 9;
         return r;
     }
