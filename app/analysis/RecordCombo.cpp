@@ -86,7 +86,9 @@ void OrderByCloseness(QComboBox* combo, int selector, const T_FILE_NODE& sample,
     std::vector<T_FILE_NODE> references;
     std::vector<std::pair<QString, QVariant>> entries;
     for (int row = 0; row < combo->count(); ++row) {
-        references.push_back(RecordNamed(selector, EntryRecordName(combo, row, selector)));
+        // The entry's own record: no search by name per entry, which long lists would feel.
+        const T_FILE_NODE* record = AppRecords().At(selector, combo->itemData(row).toULongLong());
+        references.push_back(record ? *record : RecordNamed(selector, EntryRecordName(combo, row, selector)));
         entries.emplace_back(combo->itemText(row), combo->itemData(row));
     }
     const int selected = combo->currentIndex();

@@ -180,7 +180,7 @@ TEST_F(ColorDiffAnalysisTest, MeasuringOnTheSpotAnalysesTheNewRecordEvenAfterALo
 {
     WriteList(records::kStandardList, {Rec("Std", 50.f, 1.f, -3.f)});
     WriteList(records::kSampleList, {Rec("S10", 40.f, 0.f, 0.f), Rec("s1", 45.f, 0.f, 0.f)});
-    StartSim(3, {"--measurements", WriteMeasurements("50.5 1.25 -3.75\n")});
+    SimProcess& sim = StartSim(3, {"--measurements", WriteMeasurements("50.5 1.25 -3.75\n")});
     Start();
     Settings(2, 3, "0.25");
     RunAnalysis([&](CColorDiffAnalysisDlg* d) {
@@ -200,6 +200,8 @@ TEST_F(ColorDiffAnalysisTest, MeasuringOnTheSpotAnalysesTheNewRecordEvenAfterALo
         EXPECT_EQ(d->TableTexts().back()[3], Fixed(std::sqrt(0.25 + 0.0625 + 0.5625)));
         EXPECT_EQ(d->VerdictField()->text(), "Pass");
     });
+    // Asked once, on the opening from the menu; the set-up after measuring does not ask again.
+    EXPECT_EQ(sim.Count("rx A4"), 1);
     EXPECT_TRUE(Shown().isEmpty()) << Shown().join("\n").toStdString();
 }
 
