@@ -180,7 +180,7 @@ TEST_F(ColorDiffAnalysisTest, MeasuringOnTheSpotAnalysesTheNewRecordEvenAfterALo
 {
     WriteList(records::kStandardList, {Rec("Std", 50.f, 1.f, -3.f)});
     WriteList(records::kSampleList, {Rec("S10", 40.f, 0.f, 0.f), Rec("s1", 45.f, 0.f, 0.f)});
-    SimProcess& sim = StartSim(3, {"--measurements", WriteMeasurements("50.5 1.25 -3.75\n")});
+    SimProcess& sim = StartSim(3, {"--measurements", WriteMeasurements("50.5 1.25 -3.75\n50 1 -3\n")});
     Start();
     Settings(2, 3, "0.25");
     RunAnalysis([&](CColorDiffAnalysisDlg* d) {
@@ -199,6 +199,12 @@ TEST_F(ColorDiffAnalysisTest, MeasuringOnTheSpotAnalysesTheNewRecordEvenAfterALo
         // dE* of (50, 1, -3) and (50.5, 1.25, -3.75).
         EXPECT_EQ(d->TableTexts().back()[3], Fixed(std::sqrt(0.25 + 0.0625 + 0.5625)));
         EXPECT_EQ(d->VerdictField()->text(), "Pass");
+        // A standard measured here: "S" is picked although "Std" begins with it and comes first.
+        MeasureNamed(d->Button("15"), "S");
+        EXPECT_EQ(Entries(d->StandardList()), (QStringList{"Std", "S"}));
+        EXPECT_EQ(d->StandardName(), "S");
+        EXPECT_EQ(d->SampleName(), "S10");  // the sample list is back at its first entry
+        EXPECT_EQ(Frame().newRecordStored, 0);
     });
     // Asked once, on the opening from the menu; the set-up after measuring does not ask again.
     EXPECT_EQ(sim.Count("rx A4"), 1);
