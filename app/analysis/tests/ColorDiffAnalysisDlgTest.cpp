@@ -230,7 +230,7 @@ TEST_F(ColorDiffAnalysisTest, AnUnknownColourSystemIsToldOnceAfterThePaint)
     });
 }
 
-TEST_F(ColorDiffAnalysisTest, ReportButtonsReachTheReportLayer)
+TEST_F(ColorDiffAnalysisTest, PrintPdfAndWordReachTheReportLayer)
 {
     WriteList(records::kStandardList, {Rec("标准", 50.f, 1.f, -3.f)});
     WriteList(records::kSampleList, {Rec("Smp", 51.f, 1.f, -3.f)});
@@ -240,10 +240,14 @@ TEST_F(ColorDiffAnalysisTest, ReportButtonsReachTheReportLayer)
         EXPECT_EQ(r.kind, reports::ReportKind::Difference);
         EXPECT_EQ(r.standardName, "标准");
         EXPECT_EQ(r.sampleName, "Smp");
-        const std::size_t before = messages.Shown().size();
+        ReportCapture reports(home.Root());
         for (const char* id : {"1087", "pdf", "1089"}) d->Button(id)->click();
-        EXPECT_EQ(ShownSince(before), QStringList(3, "The report is not available yet."));
+        EXPECT_EQ(reports.printDialogs, 1);
+        EXPECT_TRUE(reports.PdfWritten());
+        EXPECT_TRUE(reports.opened.contains("/SCFX") && reports.opened.endsWith(".docx")) << reports.opened.toStdString();
+        EXPECT_TRUE(QFileInfo(reports.opened).size() > 0);
     });
+    EXPECT_EQ(Shown().filter("Update Color System").size(), Shown().size()) << Shown().join("\n").toStdString();
 }
 
 }  // namespace

@@ -123,12 +123,12 @@ TEST_F(DatabaseRetrievalTest, MeasuringPicksTheNewSampleAndSearchPicksTheDatabas
         EXPECT_EQ(d->Request().kind, reports::ReportKind::Retrieval);
         EXPECT_EQ(d->Request().sampleName, "S1");
         EXPECT_EQ(d->Request().storedName, "Ref 2");
-        const std::size_t before = messages.Shown().size();
+        ReportCapture reports(home.Root());
         for (const char* id : {"1", "pdf"}) d->Button(id)->click();
-        EXPECT_EQ(ShownSince(before), QStringList(2, "The report is not available yet."));
+        EXPECT_EQ(reports.printDialogs, 1);
+        EXPECT_TRUE(reports.PdfWritten());
     });
-    EXPECT_TRUE(Shown().isEmpty() || Shown() == QStringList(2, "The report is not available yet."))
-        << Shown().join("\n").toStdString();
+    EXPECT_TRUE(Shown().isEmpty()) << Shown().join("\n").toStdString();
 }
 
 }  // namespace

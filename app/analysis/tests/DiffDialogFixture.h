@@ -3,6 +3,7 @@
 // difference, database retrieval and index windows; pelvar-sim when a test
 // measures.
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,11 +17,35 @@
 #include "MeasureFixture.h"
 #include "app/analysis/FindDlg.h"
 #include "app/measure/MeasurementDlg.h"
+#include "app/reports/OpenDocument.h"
+#include "app/reports/ReportHooks.h"
 #include "app/shell/SettingsTable.h"
 #include "colour/Conversions.h"
 #include "platform/CodePage.h"
 #include "records/RecordFile.h"
 #include "records/RecordNames.h"
+
+// While it exists the report buttons' dialogs are answered: the print dialog
+// is cancelled, the PDF goes to pdfPath, and the Word document is not opened.
+struct ReportCapture {
+    explicit ReportCapture(const std::string& folder) : pdfPath(QString::fromStdString(folder + "report.pdf"))
+    {
+        reports::SetPrintDialogRunner([this](QWidget*, QPrinter&, bool) { return ++printDialogs, false; });
+        reports::SetReportFileChooser([this](QWidget*, const QString&, const QString&, const QString&) { return pdfPath; });
+        previousOpener = SetDocumentOpener([this](const QString& path) { return opened = path, true; });
+    }
+    ~ReportCapture()
+    {
+        reports::SetPrintDialogRunner({});
+        reports::SetReportFileChooser({});
+        SetDocumentOpener(previousOpener);
+    }
+    bool PdfWritten() const { return QFileInfo(pdfPath).size() > 0; }
+
+    int printDialogs = 0;
+    QString pdfPath, opened;
+    DocumentOpener previousOpener;
+};
 
 class DiffDialogTest : public MeasureTest {
 protected:
@@ -76,11 +101,5 @@ protected:
             f->OnSelect();
         });
         button->click();
-    }
-    QStringList ShownSince(std::size_t first) const
-    {
-        QStringList texts;
-        for (std::size_t i = first; i < messages.Shown().size(); ++i) texts << messages.Shown()[i].text;
-        return texts;
     }
 };

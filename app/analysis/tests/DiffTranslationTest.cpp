@@ -40,9 +40,10 @@ TEST_F(DiffTranslationTest, EveryTextTheWindowsLookUpIsTranslated)
             d->grab();
         });
     }
+    ReportCapture reports(home.Root());
     for (int command : {cmd::WhitenessIndex, cmd::YellownessIndex, cmd::FastnessIndex})
         RunDialog<CIndexDlg>(command, [](CIndexDlg* d) {
-            d->Button("1")->click();
+            d->Button("pdf")->click();
             d->grab();
         });
     Translator::Instance().SetLookupObserver({});

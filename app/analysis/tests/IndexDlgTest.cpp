@@ -51,9 +51,10 @@ TEST_F(IndexDlgTest, ValuesAreTheEnginesForEveryIndexName)
         colour::ColourDifference(3, 0, standard, sample, dE);
         EXPECT_EQ(d->ValueField()->text(), Fixed(colour::StainingRating(dE)));
         EXPECT_EQ(d->Request().indexKind, 0);
-        const std::size_t before = messages.Shown().size();
+        ReportCapture reports(home.Root());
         for (const char* id : {"1", "pdf"}) d->Button(id)->click();
-        EXPECT_EQ(ShownSince(before), QStringList(2, "The report is not available yet."));
+        EXPECT_EQ(reports.printDialogs, 1);
+        EXPECT_TRUE(reports.PdfWritten());
     });
 }
 
