@@ -244,6 +244,9 @@ TEST_F(ColorDiffAnalysisTest, PrintPdfAndWordReachTheReportLayer)
         for (const char* id : {"1087", "pdf", "1089"}) d->Button(id)->click();
         EXPECT_EQ(reports.printDialogs, 1);
         EXPECT_TRUE(reports.PdfWritten());
+        EXPECT_TRUE(reports.PdfHolds("标准"));
+        EXPECT_TRUE(reports.PdfHolds("Smp"));
+        KeepPictures(reports.pdfPath.toStdString(), "colour-difference-report");
         EXPECT_TRUE(reports.opened.contains("/SCFX") && reports.opened.endsWith(".docx")) << reports.opened.toStdString();
         EXPECT_TRUE(QFileInfo(reports.opened).size() > 0);
     });

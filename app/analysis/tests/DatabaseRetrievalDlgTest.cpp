@@ -127,6 +127,8 @@ TEST_F(DatabaseRetrievalTest, MeasuringPicksTheNewSampleAndSearchPicksTheDatabas
         for (const char* id : {"1", "pdf"}) d->Button(id)->click();
         EXPECT_EQ(reports.printDialogs, 1);
         EXPECT_TRUE(reports.PdfWritten());
+        EXPECT_TRUE(reports.PdfHolds("Ref 2"));
+        EXPECT_TRUE(reports.PdfHolds("S1"));
     });
     EXPECT_TRUE(Shown().isEmpty()) << Shown().join("\n").toStdString();
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "MeasureFixture.h"
+#include "PdfText.h"
 #include "app/analysis/FindDlg.h"
 #include "app/measure/MeasurementDlg.h"
 #include "app/reports/OpenDocument.h"
@@ -41,6 +42,8 @@ struct ReportCapture {
         SetDocumentOpener(previousOpener);
     }
     bool PdfWritten() const { return QFileInfo(pdfPath).size() > 0; }
+    // The written page holds the text (blanks and line breaks aside).
+    bool PdfHolds(const std::string& text) const { return Holds(PdfText(pdfPath.toStdString()), text); }
 
     int printDialogs = 0;
     QString pdfPath, opened;

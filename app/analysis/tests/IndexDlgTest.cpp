@@ -55,6 +55,8 @@ TEST_F(IndexDlgTest, ValuesAreTheEnginesForEveryIndexName)
         for (const char* id : {"1", "pdf"}) d->Button(id)->click();
         EXPECT_EQ(reports.printDialogs, 1);
         EXPECT_TRUE(reports.PdfWritten());
+        EXPECT_TRUE(reports.PdfHolds("样品"));
+        EXPECT_TRUE(reports.PdfHolds(d->ValueField()->text().toStdString()));
     });
 }
 
