@@ -1,8 +1,8 @@
 #include "app/reports/ReportInputs.h"
 
 #include <cstdlib>
-#include <ctime>
 
+#include "app/analysis/CreationDate.h"
 #include "app/i18n/Translator.h"
 #include "app/shell/SettingsColourSettings.h"
 #include "app/shell/SettingsTable.h"
@@ -10,23 +10,6 @@
 #include "colour/Evaluation.h"
 
 namespace reports {
-namespace {
-
-std::string LocalText(std::tm tm)
-{
-    tm.tm_isdst = -1;
-    const std::time_t t = std::mktime(&tm);
-    if (t == static_cast<std::time_t>(-1)) return {};
-    return Translator::FormatDateTime(static_cast<std::int64_t>(t));
-}
-
-bool InCalendar(const T_FILE_NODE& r)
-{
-    return r.year >= 1900 && r.month <= 12 && r.day >= 1 && r.day <= 31 && r.hour <= 23 && r.minute <= 59 &&
-           r.second <= 59;
-}
-
-}  // namespace
 
 ReportInputs InputsFromSettings()
 {
@@ -50,25 +33,11 @@ std::string ApertureSizeOf(const ReportInputs& in) { return std::string(colour::
 
 std::string RecordTimeText(const T_FILE_NODE& r, const std::string& fallback)
 {
-    if (!InCalendar(r)) return fallback;
-    if (r.year < 1970 || r.month == 0) return {};
-    std::tm tm{};
-    tm.tm_year = r.year - 1900;
-    tm.tm_mon = r.month - 1;
-    tm.tm_mday = r.day;
-    tm.tm_hour = r.hour;
-    tm.tm_min = r.minute;
-    tm.tm_sec = r.second;
-    return LocalText(tm);
+    const auto time = analysis::StampTime(r);
+    return time ? Translator::FormatDateTime(*time) : fallback;
 }
 
-std::string FallbackTimeText()
-{
-    std::tm tm{};
-    tm.tm_year = 100;
-    tm.tm_mday = 1;
-    return LocalText(tm);
-}
+std::string FallbackTimeText() { return Translator::FormatDateTime(analysis::FallbackCreationTime()); }
 
 bool EnglishInterface()
 {

@@ -22,9 +22,9 @@ ReportInputs InputsFromSettings();
 // The aperture for captions that print their own "Φ" before it.
 std::string ApertureSizeOf(const ReportInputs& in);
 
-// "%c" of a record's stamp as local time. A stamp outside the calendar (month
-// above 12, hour above 23, ...) gives the fallback text when one is given;
-// a stamp before 1970 or with month 0 cannot be converted and gives "".
+// "%c" of a record's stamp as local time; a stamp that is no calendar time
+// (outside the calendar, before 1970, month 0, the 255 markers) gives the
+// fallback text, empty unless the report has one.
 std::string RecordTimeText(const T_FILE_NODE& record, const std::string& fallback = {});
 // The fallback of the retrieval report: 1 January 2000, 00:00:00, as local time.
 std::string FallbackTimeText();

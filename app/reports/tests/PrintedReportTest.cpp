@@ -270,16 +270,16 @@ TEST_F(PrintedReportTest, AColourSystemOutsideTheTableShowsItsErrorAndDrawsNoBod
     EXPECT_EQ(unknown.messages[0], "error, when call printer.");
 }
 
-TEST(RecordTimeText, StampsOutsideTheCalendarTakeTheFallbackAndUnconvertibleOnesPrintNothing)
+TEST(RecordTimeText, StampsThatAreNoCalendarTimeTakeTheFallback)
 {
     struct Case {
         int year, month, day, hour, minute, second;
-        const char* expected;  // "fallback", "" or "time"
+        const char* expected;  // "fallback" or "time"
     };
     const Case cases[] = {{2026, 12, 13, 4, 5, 6, "time"},    {2026, 13, 1, 0, 0, 0, "fallback"},
                           {2026, 1, 32, 0, 0, 0, "fallback"}, {2026, 1, 1, 24, 0, 0, "fallback"},
                           {0, 0, 0, 255, 255, 255, "fallback"}, {1899, 1, 1, 0, 0, 0, "fallback"},
-                          {1969, 12, 31, 0, 0, 0, ""},        {2026, 0, 1, 0, 0, 0, ""}};
+                          {1969, 12, 31, 0, 0, 0, "fallback"}, {2026, 0, 1, 0, 0, 0, "fallback"}};
     for (const Case& c : cases) {
         T_FILE_NODE r{};
         r.year = static_cast<uint16_t>(c.year), r.month = static_cast<uint8_t>(c.month);
@@ -292,6 +292,9 @@ TEST(RecordTimeText, StampsOutsideTheCalendarTakeTheFallbackAndUnconvertibleOnes
             EXPECT_EQ(text, c.expected) << c.year << "-" << c.month << "-" << c.day;
     }
     EXPECT_NE(reports::FallbackTimeText().find("2000"), std::string::npos);
+    T_FILE_NODE unread{};  // the clock could not be read: no fallback, no text
+    unread.hour = unread.minute = unread.second = 255;
+    EXPECT_EQ(reports::RecordTimeText(unread), "");
 }
 
 class ReportButtonTest : public PrintedReportTest {
