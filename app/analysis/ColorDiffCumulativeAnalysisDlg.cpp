@@ -35,18 +35,21 @@ constexpr const char* kResourceCaption = "Color Diff Cumulative Analysis";
 
 enum ButtonId { kSimulation = 1, kExit = 2, kDistribution = 3, kDisplay = 4, kPrint = 5, kWord = 6, kPdf = 7 };
 
-QComboBox* ConditionList(QWidget* parent, const char* id, const QStringList& names)
+QComboBox* ConditionList(QWidget* parent, const char* id)
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(id));
-    combo->addItems(names);
     combo->setEnabled(false);
     return combo;
 }
 
-// Shows the setting's text, adding it when the list does not hold it.
-void ShowSetting(QComboBox* combo, SettingKey key)
+// Fills the list with the names (after the window's texts are translated: names
+// are no texts to translate) and shows the setting's text, added when the list
+// does not hold it.
+void ShowSetting(QComboBox* combo, const QStringList& names, SettingKey key)
 {
+    combo->clear();
+    combo->addItems(names);
     const QString text = QString::fromStdString(ReadSetting(key));
     int index = combo->findText(text, Qt::MatchFixedString);
     if (index < 0) {
@@ -177,10 +180,9 @@ QWidget* CColorDiffCumulativeAnalysisDlg::BuildConditions()
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    light_ = ConditionList(box, "1084", Names(colour::kIlluminantCount, colour::IlluminantName));
-    aperture_ = ConditionList(box, "1085", Names(colour::kApertureCount, colour::ApertureName));
-    // The resource's sorted list: "SCE" comes first.
-    mode_ = ConditionList(box, "1086", {QStringLiteral("SCE"), QStringLiteral("SCI")});
+    light_ = ConditionList(box, "1084");
+    aperture_ = ConditionList(box, "1085");
+    mode_ = ConditionList(box, "1086");
     const std::pair<const char*, QComboBox*> fields[] = {
         {"Light:", light_}, {"Measuring Aperture:", aperture_}, {"SCI/SCE:", mode_}};
     for (const auto& [label, combo] : fields) {
@@ -224,9 +226,10 @@ void CColorDiffCumulativeAnalysisDlg::InitDialog()
 
 void CColorDiffCumulativeAnalysisDlg::FillConditions()
 {
-    ShowSetting(light_, SettingKey::main_source);
-    ShowSetting(aperture_, SettingKey::biaozhunguancha);
-    ShowSetting(mode_, SettingKey::hg_mode);
+    ShowSetting(light_, Names(colour::kIlluminantCount, colour::IlluminantName), SettingKey::main_source);
+    ShowSetting(aperture_, Names(colour::kApertureCount, colour::ApertureName), SettingKey::biaozhunguancha);
+    // The resource's sorted list: "SCE" comes first.
+    ShowSetting(mode_, {QStringLiteral("SCE"), QStringLiteral("SCI")}, SettingKey::hg_mode);
 }
 
 void CColorDiffCumulativeAnalysisDlg::OnStandardSelected()

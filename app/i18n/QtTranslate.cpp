@@ -75,7 +75,8 @@ void TranslateWindow(QWidget* window, std::string_view scopeName)
     t.Translate(scope, "");
     if (!caption.isEmpty()) window->setWindowTitle(Tr(scope, caption));
     for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (child->isWindow()) continue;
+        // A dialog kept as a child translates its own controls in its own scope.
+        if (child->window() != window) continue;
         TranslateChild(child, scope);
     }
 }

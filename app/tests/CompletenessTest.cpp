@@ -94,6 +94,13 @@ protected:
             WhenModal([](QWidget* w) { w->close(); });
             frame.RunCommand(id);
         }
+        // The analysis windows, each opened once on empty record lists.
+        for (int id : {cmd::ColorDiffAnalysis, cmd::CumulativeAnalysis, cmd::OpacityMeasurement,
+                       cmd::ChromaticityIndex, cmd::WhitenessIndex, cmd::YellownessIndex, cmd::FastnessIndex,
+                       cmd::RetrieveDatabase}) {
+            WhenModal([](QWidget* w) { w->close(); });
+            frame.RunCommand(id);
+        }
         {
             CLanguageSettingDlg dialog(App().LanguageSet(), &frame);
             dialog.List()->clearSelection();

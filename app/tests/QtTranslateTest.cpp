@@ -90,6 +90,18 @@ TEST_F(TranslateWindowTest, WindowWithoutTitleUsesGlobalScope)
     EXPECT_EQ(label->text(), QString::fromUtf8("标签"));
 }
 
+TEST_F(TranslateWindowTest, LeavesTheControlsOfAKeptChildDialogToItsOwnScope)
+{
+    QDialog dialog;
+    dialog.setWindowTitle("Probe");
+    auto* own = new QPushButton("Button", &dialog);
+    auto* kept = new QDialog(&dialog);  // a window of its own, kept by its owner
+    auto* inner = new QLabel("Label", kept);
+    TranslateWindow(&dialog);
+    EXPECT_EQ(own->text(), QString::fromUtf8("按钮"));
+    EXPECT_EQ(inner->text(), "Label");
+}
+
 TEST_F(TranslateWindowTest, TranslatesMenusInTheirScope)
 {
     QMenu menu;
