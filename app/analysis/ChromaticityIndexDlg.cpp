@@ -39,8 +39,6 @@ namespace {
 
 // The resource's caption names the translation scope.
 constexpr const char* kCaption = "Chromaticity Index Calculation";
-// Where the main window keeps the chosen space for the printed report.
-constexpr const char* kFrameSpaceProperty = "chromaticitySpace";
 
 QLineEdit* ReadOnlyEdit(QWidget* parent, const char* id, bool cyan)
 {
@@ -205,7 +203,6 @@ void CChromaticityIndexDlg::InitDialog()
     TranslateWindow(this, kCaption);
     spaces_->setCurrentIndex(0);
     space_ = 0;
-    frame_.setProperty(kFrameSpaceProperty, 0);
     FillConditions();
     file_->setText(QString::fromStdString(AppRecords().Path(records::kSampleList)));
     FillAllNames();
@@ -316,7 +313,6 @@ void CChromaticityIndexDlg::OnLast()
 void CChromaticityIndexDlg::OnSpaceChange(int space)
 {
     space_ = space;
-    frame_.setProperty(kFrameSpaceProperty, space);
     Refresh();
 }
 

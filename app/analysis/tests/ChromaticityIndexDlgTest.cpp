@@ -73,7 +73,7 @@ TEST_F(ChromaticityTest, EverySpaceShowsTheEnginesValuesCaptionsAndDiagramPoint)
         for (int space : {3, 2, 1, 0}) {
             d->SpaceList()->setCurrentIndex(space);
             emit d->SpaceList()->activated(space);
-            EXPECT_EQ(frame.property("chromaticitySpace").toInt(), space);
+            EXPECT_EQ(d->Request().colourSpace, space);  // handed to the printed report
             const Case& c = cases[space];
             for (int i = 0; i < 3; ++i) {
                 EXPECT_EQ(d->Caption(i)->text(), c.captions[i]) << space;
