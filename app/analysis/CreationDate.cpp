@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "records/RecordStamp.h"
+
 namespace analysis {
 namespace {
 
@@ -24,9 +26,7 @@ std::optional<std::int64_t> LocalTime(int year, int month, int day, int hour, in
 
 std::optional<std::int64_t> StampTime(const T_FILE_NODE& r)
 {
-    if (r.year < 1970 || r.month < 1 || r.month > 12 || r.day < 1 || r.day > 31 || r.hour > 23 || r.minute > 59 ||
-        r.second > 59)
-        return std::nullopt;
+    if (!records::IsCalendarStamp(r)) return std::nullopt;
     return LocalTime(r.year, r.month, r.day, r.hour, r.minute, r.second);
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 // The calendar time of a record's stamp, for the windows and reports that show
-// when a record was made. A stamp is no calendar time when the clock could not
-// be read (the 255 markers), when a field is out of range, or before 1970:
-// the C library would quietly normalise those into some other date.
+// when a record was made (records::IsCalendarStamp says which stamps have one).
 #include <cstdint>
 #include <optional>
 

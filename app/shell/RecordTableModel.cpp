@@ -11,6 +11,7 @@
 #include "platform/CodePage.h"
 #include "records/ListOrder.h"
 #include "records/RecordNames.h"
+#include "records/RecordStamp.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ QString Decimal3(float value)
 
 QString Stamp(const T_FILE_NODE& r)
 {
-    const bool valid = r.year > 1969 && r.month >= 1 && r.month <= 12 && r.day >= 1 && r.day <= 31 && r.hour < 24 &&
-                       r.minute < 60 && r.second < 60;
-    if (!valid) return {};
+    if (!records::IsCalendarStamp(r)) return {};
     return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", r.year, r.month, r.day, r.hour, r.minute, r.second);
 }
 
