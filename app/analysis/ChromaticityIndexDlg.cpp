@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <ctime>
 
+#include "app/analysis/AnalysisTexts.h"
 #include "app/analysis/ChromaticityDiagram.h"
 #include "app/analysis/ChromaticityFigures.h"
 #include "app/analysis/DatabaseExport.h"
@@ -29,7 +30,6 @@
 #include "app/shell/RecordListControl.h"
 #include "app/shell/SettingsTable.h"
 #include "colour/CodeTables.h"
-#include "colour/Simulation.h"
 #include "platform/CodePage.h"
 #include "records/ListOrder.h"
 #include "records/RecordLookup.h"
@@ -283,8 +283,7 @@ void CChromaticityIndexDlg::Refresh()
     const analysis::Coordinates values = coordinates.value_or(analysis::Coordinates{});
     for (std::size_t i = 0; i < 3; ++i) values_[i]->setText(QString::fromStdString(analysis::ThreeDecimals(values[i])));
     diagram_->SetCoordinates(coordinates);
-    const colour::DisplayColour c = colour::SimulateColour(shown.L, shown.a, shown.b);
-    swatch_->SetColour(QColor(int(c.R), int(c.G), int(c.B)));
+    swatch_->SetColour(analysis::SwatchColour(shown));
 }
 
 void CChromaticityIndexDlg::OnNameChange() { TakeEntry(names_->currentIndex()); }

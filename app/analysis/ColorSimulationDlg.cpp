@@ -2,19 +2,13 @@
 
 #include <QPainter>
 
+#include "app/analysis/AnalysisTexts.h"
 #include "app/analysis/ChartPainting.h"
 #include "app/i18n/QtTranslate.h"
-#include "colour/Simulation.h"
 
 namespace {
 
 constexpr const char* kResourceCaption = "Color Simulation";
-
-QColor Shown(const T_FILE_NODE& r)
-{
-    const colour::DisplayColour c = colour::SimulateColour(r.L, r.a, r.b);
-    return QColor(int(c.R), int(c.G), int(c.B));
-}
 
 }  // namespace
 
@@ -59,6 +53,6 @@ void CColorSimulationDlg::paintEvent(QPaintEvent*)
     const int half = area.height() / 2;
     const std::vector<int> edges = StripEdges(area.width(), static_cast<int>(samples.size()));
     for (std::size_t i = 0; i < samples.size(); ++i)
-        painter.fillRect(QRect(edges[i], 0, edges[i + 1] - edges[i], half), Shown(samples[i]));
-    painter.fillRect(QRect(0, half, area.width(), area.height() - half), Shown(*standard));
+        painter.fillRect(QRect(edges[i], 0, edges[i + 1] - edges[i], half), analysis::SwatchColour(samples[i]));
+    painter.fillRect(QRect(0, half, area.width(), area.height() - half), analysis::SwatchColour(*standard));
 }

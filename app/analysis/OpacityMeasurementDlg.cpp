@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/analysis/AnalysisTexts.h"
 #include "app/analysis/FindDlg.h"
 #include "app/analysis/IndexDialogParts.h"
 #include "app/analysis/OpacityTable.h"
@@ -23,7 +24,6 @@
 #include "app/shell/MessageBox.h"
 #include "app/shell/SettingsTable.h"
 #include "colour/CodeTables.h"
-#include "colour/Simulation.h"
 #include "platform/CodePage.h"
 #include "records/RecordLookup.h"
 #include "records/RecordNames.h"
@@ -165,8 +165,7 @@ void OpacityMeasurementDlg::OnNameChange(int g)
     } else {
         const QByteArray name = group.names->itemData(row, kStoredNameRole).toByteArray();
         group.record = records::GetRecordByName(&AppRecords().List(KindOf(g)), name.constData(), false);
-        const colour::DisplayColour c = colour::SimulateColour(group.record->L, group.record->a, group.record->b);
-        group.swatch->SetColour(QColor(int(c.R), int(c.G), int(c.B)));
+        group.swatch->SetColour(analysis::SwatchColour(*group.record));
     }
     if (g == 0) table_->SetWhite(group.record);
     else table_->SetBlack(group.record);
