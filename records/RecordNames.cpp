@@ -55,6 +55,13 @@ std::string_view RecordName(const T_FILE_NODE& record) {
     return {record.name, end ? static_cast<std::size_t>(end - record.name) : sizeof record.name};
 }
 
+std::string RecordNameUtf8(const T_FILE_NODE& record) {
+    const std::string_view gbk = RecordName(record);
+    // Most names are plain ASCII, which is the same text in both code pages.
+    const bool ascii = std::all_of(gbk.begin(), gbk.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? std::string(gbk) : platform::GbkToUtf8(gbk);
+}
+
 std::string PcMeasurementName(std::string_view prefix, std::string_view sequenceText, int sequenceNumber) {
     std::string name = std::string(TrimSpace(prefix)) + std::string(sequenceText);
     if (name.empty()) name = std::to_string(sequenceNumber);

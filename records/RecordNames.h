@@ -17,6 +17,8 @@ inline constexpr std::size_t kMaxNameBytes = 15;
 void SetRecordName(T_FILE_NODE& record, std::string_view gbkName);
 // The name up to its NUL (at most 16 bytes even when the field lacks a NUL).
 std::string_view RecordName(const T_FILE_NODE& record);
+// The name as the user interface shows it: UTF-8.
+std::string RecordNameUtf8(const T_FILE_NODE& record);
 
 // A record measured on the PC: the prefix without surrounding white space
 // followed by the sequence text of the measurement dialog; when both are empty,

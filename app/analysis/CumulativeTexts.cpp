@@ -23,7 +23,7 @@ QString ColourSystemTitle(int system)
 
 QString RecordNameText(const T_FILE_NODE& record)
 {
-    return QString::fromStdString(platform::GbkToUtf8(records::RecordName(record)));
+    return QString::fromStdString(records::RecordNameUtf8(record));
 }
 
 QString StandardLine(int system, const T_FILE_NODE& standard, int illuminant)

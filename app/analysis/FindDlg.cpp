@@ -124,7 +124,7 @@ void CFindDlg::OnSearch()
     }
     list_->setUpdatesEnabled(false);
     for (std::size_t index : found) {
-        const std::string name = platform::GbkToUtf8(records::RecordName(records[index]));
+        const std::string name = records::RecordNameUtf8(records[index]);
         list_->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromStdString(name)}));
     }
     list_->setUpdatesEnabled(true);

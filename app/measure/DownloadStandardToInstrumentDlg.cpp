@@ -179,7 +179,7 @@ void CDownloadStandardToInstrumentDlg::OnImport()
     lText = QString::asprintf("%6.2f", double(r.L));
     aText = QString::asprintf("%6.2f", double(r.a));
     bText = QString::asprintf("%6.2f", double(r.b));
-    nameText = QString::fromStdString(platform::GbkToUtf8(records::RecordName(r)));
+    nameText = QString::fromStdString(records::RecordNameUtf8(r));
     UpdateData(false);
     // The list positions are the codes; a code outside a list leaves its selection.
     if (r.illuminant < light_->count()) light_->setCurrentIndex(r.illuminant);

@@ -9,6 +9,7 @@
 #include "app/reports/ReportTexts.h"
 #include "colour/CodeTables.h"
 #include "colour/Evaluation.h"
+#include "records/RecordNames.h"
 
 namespace reports {
 namespace {
@@ -110,7 +111,7 @@ void DifferencePage(ReportDocument& doc, const ReportRequest& rq, const ReportIn
     info.segments = {{1, 1}, {4, 2}};
     info.gapBefore = 0;
     info.rows = {Cells({"", Rp("Standard"), Rp("Sample")}),
-                 Cells({Rp("Name"), NameOf(standard), NameOf(sample)}),
+                 Cells({Rp("Name"), records::RecordNameUtf8(standard), records::RecordNameUtf8(sample)}),
                  Cells({Rp("From"), "", ""}),
                  Cells({Rp("Batch No."), "", ""}),
                  Cells({Rp("Character"), "", ""}),
@@ -235,7 +236,8 @@ void ChromaticityPage(ReportDocument& doc, const ReportRequest& rq, const Report
     head.insert(head.end(), heads.begin(), heads.end());
     table.head = {Cells(head)};
     for (std::size_t k = 0; k < values.size(); ++k) {
-        std::vector<std::string> row{std::to_string(k + 1), NameOf(Lookup(store, records::kSampleList, rq.sampleNames[k]))};
+        const T_FILE_NODE sample = Lookup(store, records::kSampleList, rq.sampleNames[k]);
+        std::vector<std::string> row{std::to_string(k + 1), records::RecordNameUtf8(sample)};
         for (const auto& v : Numbers(values[k])) row.push_back(v);
         table.rows.push_back(Cells(row));
     }
@@ -279,7 +281,7 @@ void CumulativePage(ReportDocument& doc, const ReportRequest& rq, const ReportIn
     head.push_back(Rp("Result"));
     table.head = {Cells(head)};
     for (std::size_t k = 0; k < samples.size(); ++k)
-        table.rows.push_back(CumulativeCells({std::to_string(k + 1), NameOf(samples[k])}, figures[k], true));
+        table.rows.push_back(CumulativeCells({std::to_string(k + 1), records::RecordNameUtf8(samples[k])}, figures[k], true));
     doc.blocks.push_back(table);
 
     const analysis::CumulativeSummary summary = analysis::Summarise(figures);
@@ -367,9 +369,9 @@ void RetrievalPage(ReportDocument& doc, const ReportRequest& rq, const ReportInp
     const auto heads = ComponentHeads(system);
     const auto diffHeads = DifferenceHeads(system);
     const std::string fallback = FallbackTimeText();
-    doc.blocks.push_back(Line(Rp("Sample Name: ") + NameOf(sample), kHei14, 60));
+    doc.blocks.push_back(Line(Rp("Sample Name: ") + records::RecordNameUtf8(sample), kHei14, 60));
     doc.blocks.push_back(Line(Rp("Sample Color: ") + Assignments(heads, analysis::ValuesIn(system, sample, illuminant)), kHei14, 10));
-    doc.blocks.push_back(Line(Rp("Stored Sample Name: ") + NameOf(stored), kHei14, 24));
+    doc.blocks.push_back(Line(Rp("Stored Sample Name: ") + records::RecordNameUtf8(stored), kHei14, 24));
     doc.blocks.push_back(Line(Rp("Color Diff with Sample: ") +
                                   Assignments(diffHeads, analysis::DifferencesIn(system, stored, sample, illuminant)) +
                                   i18n::TrFormat("Report", " (%s, Φ%s,%s)", in.light.c_str(), ApertureSizeOf(in).c_str(),

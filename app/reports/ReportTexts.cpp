@@ -28,7 +28,6 @@ T_FILE_NODE Lookup(const records::RecordStore& store, int list, const std::strin
     return records::GetRecordByName(&store.List(list), gbk.c_str(), false);
 }
 
-std::string NameOf(const T_FILE_NODE& record) { return platform::GbkToUtf8(records::RecordName(record)); }
 
 std::vector<std::string> Numbers(const analysis::Components& values)
 {
@@ -40,7 +39,7 @@ std::vector<std::string> Numbers(const analysis::Components& values)
 std::string StandardLine(int system, const T_FILE_NODE& standard, int illuminant)
 {
     const auto v = analysis::ValuesIn(system, standard, illuminant).value;
-    const std::string name = NameOf(standard);
+    const std::string name = records::RecordNameUtf8(standard);
     switch (system) {
     case 0:
         return i18n::TrFormat("Report", "%s, L*=%.3f,a*=%.3f,b*=%.3f,c*=%.3f,h*=%.3f", name.c_str(), v[0], v[1], v[2],

@@ -18,7 +18,6 @@ std::string Translate(std::string_view scope, std::string_view source);
 std::string Number(double value);  // "%.3f"
 // The record of that UTF-8 name in a list (0 standards, 1 samples, 2 database); all zero when absent.
 T_FILE_NODE Lookup(const records::RecordStore& store, int list, const std::string& name);
-std::string NameOf(const T_FILE_NODE& record);  // UTF-8
 std::vector<std::string> Numbers(const analysis::Components& values);
 // "%s, L*=%.3f,..." of the standard in the colour system (translated in scope "Report").
 std::string StandardLine(int system, const T_FILE_NODE& standard, int illuminant);

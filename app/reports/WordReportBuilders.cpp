@@ -11,6 +11,7 @@
 #include "app/reports/ReportTexts.h"
 #include "colour/CodeTables.h"
 #include "colour/Evaluation.h"
+#include "records/RecordNames.h"
 
 namespace reports {
 namespace {
@@ -134,8 +135,8 @@ std::optional<DifferenceWordReport> DifferenceWord(const ReportRequest& rq, cons
     Put(t, 3, 2, Rp("Standard"));
     Put(t, 3, 3, Rp("Sample"));
     Put(t, 4, 1, Rp("Name"));
-    Put(t, 4, 2, NameOf(standard));
-    Put(t, 4, 3, NameOf(sample));
+    Put(t, 4, 2, records::RecordNameUtf8(standard));
+    Put(t, 4, 3, records::RecordNameUtf8(sample));
     Put(t, 5, 1, Rp("From"));
     Put(t, 6, 1, Rp("Batch No."));
     Put(t, 7, 1, Rp("Character"));
@@ -173,7 +174,7 @@ std::optional<CumulativeWordReport> CumulativeWord(const ReportRequest& rq, cons
     for (std::size_t k = 0; k < samples.size(); ++k) {
         auto row = RowOf(figures[k]);
         row.number = std::to_string(k + 1);
-        row.name = NameOf(samples[k]);
+        row.name = records::RecordNameUtf8(samples[k]);
         r.samples.push_back(row);
     }
     r.averageCaption = AverageCaption(in);

@@ -1,14 +1,12 @@
 #include "app/shell/RecordTableModel.h"
 
 #include <QColor>
-#include <algorithm>
 #include <cstdio>
 
 #include "app/i18n/QtTranslate.h"
 #include "app/shell/AppRecords.h"
 #include "colour/CodeTables.h"
 #include "colour/Simulation.h"
-#include "platform/CodePage.h"
 #include "records/ListOrder.h"
 #include "records/RecordNames.h"
 #include "records/RecordStamp.h"
@@ -32,14 +30,6 @@ QString Stamp(const T_FILE_NODE& r)
 }
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-// Most names are plain ASCII, which is the same text in both code pages.
-std::string Utf8Name(const T_FILE_NODE& r)
-{
-    const std::string_view gbk = records::RecordName(r);
-    const bool ascii = std::all_of(gbk.begin(), gbk.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return ascii ? std::string(gbk) : platform::GbkToUtf8(gbk);
-}
 
 }  // namespace
 
@@ -78,7 +68,7 @@ void RecordTableModel::ApplyFilter()
     if (names_.size() != list.size()) {
         names_.clear();
         names_.reserve(list.size());
-        for (const T_FILE_NODE& r : list) names_.push_back(Utf8Name(r));
+        for (const T_FILE_NODE& r : list) names_.push_back(records::RecordNameUtf8(r));
     }
     rows_.clear();
     for (std::size_t index : order_)
@@ -94,7 +84,7 @@ QString RecordTableModel::NameAt(int row) const
 {
     const long long index = RecordIndex(row);
     const T_FILE_NODE* r = index < 0 ? nullptr : AppRecords().At(selector_, static_cast<std::size_t>(index));
-    return r ? Text(Utf8Name(*r)) : QString();
+    return r ? Text(records::RecordNameUtf8(*r)) : QString();
 }
 
 void RecordTableModel::Retranslate() { emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1); }
@@ -121,7 +111,7 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     switch (column) {
-    case Name: return Text(Utf8Name(*r));
+    case Name: return Text(records::RecordNameUtf8(*r));
     case Number: return QString::number(r->number);
     case DateTime: return Stamp(*r);
     case L: return Decimal3(r->L);

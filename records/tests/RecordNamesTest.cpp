@@ -34,6 +34,14 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredNameCase{"\xBA\xDA\xBA\xDA\xBA\xDA\xBA\xDA\xBA\xDA\xBA\xDA\xBA\xDA\xBA\xDA",
                                    "\xBA\xDA\xBA\xDA\xBA\xDA\xBA\xDA\xBA\xDA\xBA\xDA\xBA\xDA"}));
 
+TEST(StoredNameUtf8, ShowsAsciiAsItIsAndDecodesCodePage936) {
+    T_FILE_NODE r{};
+    records::SetRecordName(r, "Red.2");
+    EXPECT_EQ(records::RecordNameUtf8(r), "Red.2");
+    records::SetRecordName(r, "\xB1\xEA\xD1\xF9" "A");  // 标样A
+    EXPECT_EQ(records::RecordNameUtf8(r), "标样A");
+}
+
 struct PcCase {
     const char* prefix;
     const char* sequence;

@@ -98,7 +98,7 @@ Table Analyse(const T_FILE_NODE& standard, const records::RecordList& samples, c
     std::vector<T_FILE_NODE> ordered;
     for (std::size_t i : records::ListControlOrder(records::NamesOf(samples), true)) {
         ordered.push_back(samples[i]);
-        table.names.push_back(platform::GbkToUtf8(records::RecordName(samples[i])));
+        table.names.push_back(records::RecordNameUtf8(samples[i]));
     }
     table.figures = analysis::FiguresOfAll(rules, standard, ordered);
     return table;

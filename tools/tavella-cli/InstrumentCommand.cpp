@@ -283,7 +283,7 @@ int Upload(Context& c)
     const records::TakeOverResult result = measure::StoreUploadBatch(store, *kind, batch, [&] {
         if (!c.overwrite) {
             for (const T_FILE_NODE& r : store.Pending())
-                c.io.err << "tavella-cli: skipped " << platform::GbkToUtf8(records::RecordName(r))
+                c.io.err << "tavella-cli: skipped " << records::RecordNameUtf8(r)
                          << ": the name is in " << path << " already (--overwrite replaces it)\n";
             skipped = store.Pending().size();
         }

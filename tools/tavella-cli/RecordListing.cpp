@@ -73,7 +73,7 @@ void AppendListingLine(std::string& out, const T_FILE_NODE& r, ListingFormat for
         out += csv ? CsvField(text) : TextField(std::string(text));
         out += last ? '\n' : separator;
     };
-    field(platform::GbkToUtf8(records::RecordName(r)));
+    field(records::RecordNameUtf8(r));
     field(std::to_string(r.number));
     field(RecordTimeText(r));
     for (float v : {r.L, r.a, r.b, r.C, r.h}) field(ListingNumber(v));

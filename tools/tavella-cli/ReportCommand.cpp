@@ -167,7 +167,7 @@ int RunReport(std::span<const std::string> args, Io io)
         request.sampleNames = named;
     } else {
         for (std::size_t i : records::ListControlOrder(records::NamesOf(samples), true))
-            request.sampleNames.push_back(platform::GbkToUtf8(records::RecordName(samples[i])));
+            request.sampleNames.push_back(records::RecordNameUtf8(samples[i]));
     }
     return Write(request, store, opts, io);
 }
