@@ -1,5 +1,6 @@
 #include "app/analysis/CumulativeSummaryView.h"
 
+#include "app/analysis/ChromaticityFigures.h"
 #include "app/analysis/CumulativeTable.h"
 #include "app/analysis/CumulativeTexts.h"
 #include "app/i18n/TrFormat.h"
@@ -9,7 +10,7 @@ namespace {
 // A figure that does not exist (no samples, one sample for the deviation) shows a dash.
 std::string Figure(const std::optional<double>& value)
 {
-    return value ? analysis::TableNumber(*value) : std::string("-");
+    return value ? analysis::ThreeDecimals(*value) : std::string("-");
 }
 
 QString Fill(const char* format, const std::string& value)

@@ -1,7 +1,8 @@
 #include "app/analysis/CumulativeTable.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "app/analysis/ChromaticityFigures.h"
 
 namespace analysis {
 
@@ -30,13 +31,6 @@ void TablePaging::Reset(int count)
     page_ = 1;
 }
 
-std::string TableNumber(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    return text;
-}
-
 std::vector<TableRowTexts> PageRows(const TablePaging& paging, std::span<const std::string> names,
                                     std::span<const SampleFigures> figures)
 {
@@ -47,8 +41,8 @@ std::vector<TableRowTexts> PageRows(const TablePaging& paging, std::span<const s
         if (index >= available) break;
         const SampleFigures& f = figures[static_cast<std::size_t>(index)];
         TableRowTexts texts{std::to_string(paging.Ordinal(row)), names[static_cast<std::size_t>(index)], {}};
-        for (double d : f.differences.view()) texts.values.push_back(TableNumber(d));
-        texts.values.push_back(TableNumber(f.dE));
+        for (double d : f.differences.view()) texts.values.push_back(ThreeDecimals(d));
+        texts.values.push_back(ThreeDecimals(f.dE));
         rows.push_back(std::move(texts));
     }
     return rows;

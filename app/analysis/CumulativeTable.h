@@ -49,7 +49,4 @@ struct TableRowTexts {
 std::vector<TableRowTexts> PageRows(const TablePaging& paging, std::span<const std::string> names,
                                     std::span<const SampleFigures> figures);
 
-// A number as the table shows it ("%.3f").
-std::string TableNumber(double value);
-
 }  // namespace analysis

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/analysis/ChromaticityFigures.h"
 #include "app/i18n/TrFormat.h"
 #include "app/reports/ReportTexts.h"
 #include "colour/Conversions.h"
@@ -27,7 +28,7 @@ std::vector<std::string> Values(int system, const std::optional<T_FILE_NODE>& re
     const colour::Xyz xyz = colour::LabToXyz(r.L, r.a, r.b);
     const double sum = xyz.X + xyz.Y + xyz.Z;
     const double x = sum != 0 ? xyz.X / sum : 0, y = sum != 0 ? xyz.Y / sum : 0;  // 0/0 shows zeros
-    return {Number(xyz.X), Number(xyz.Y), Number(xyz.Z), Number(x), Number(y)};
+    return Numbers({{xyz.X, xyz.Y, xyz.Z, x, y}, 5});
 }
 
 std::string SpaceName(int system)

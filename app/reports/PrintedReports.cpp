@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/analysis/ChromaticityFigures.h"
 #include "app/analysis/CumulativeStatistics.h"
 #include "app/i18n/TrFormat.h"
 #include "app/i18n/Translator.h"
@@ -157,7 +158,7 @@ void DifferencePage(ReportDocument& doc, const ReportRequest& rq, const ReportIn
     values.rows.push_back(row(Rp("Sample"), Numbers(analysis::ValuesIn(system, sample, illuminant)), false));
     values.rows[1].back().struck = values.rows[2].back().struck = true;
     auto diff = Numbers(figures.differences);
-    diff.push_back(Number(figures.dE));
+    diff.push_back(analysis::ThreeDecimals(figures.dE));
     values.rows.push_back(row(Rp("Color Diff"), diff, true));
     doc.blocks.push_back(values);
 
@@ -219,7 +220,7 @@ void ChromaticityPage(ReportDocument& doc, const ReportRequest& rq, const Report
         for (std::size_t c = 0; c < count; ++c) {
             double sum = 0;
             for (const auto& v : values) sum += v.value[c];
-            averages[c] = Number(sum / static_cast<double>(values.size()));
+            averages[c] = analysis::ThreeDecimals(sum / static_cast<double>(values.size()));
         }
     TableBlock mean;
     mean.segments = {{1, static_cast<int>(count)}};
@@ -247,7 +248,7 @@ void ChromaticityPage(ReportDocument& doc, const ReportRequest& rq, const Report
 
 std::vector<Cell> CumulativeCells(std::vector<std::string> lead, const analysis::SampleFigures& f, bool red)
 {
-    lead.push_back(Number(f.dE));
+    lead.push_back(analysis::ThreeDecimals(f.dE));
     for (const auto& d : Numbers(f.differences)) lead.push_back(d);
     lead.push_back(VerdictText("Report", f.passes));
     auto cells = Cells(lead);
@@ -350,7 +351,7 @@ std::string Assignments(const std::vector<std::string>& names, const analysis::C
 {
     std::string text;
     for (std::size_t i = 0; i < values.count && i < names.size(); ++i)
-        text += (i ? "," : "") + names[i] + "=" + Number(values.value[i]);
+        text += (i ? "," : "") + names[i] + "=" + analysis::ThreeDecimals(values.value[i]);
     return text;
 }
 

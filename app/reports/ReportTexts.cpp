@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/analysis/ChromaticityFigures.h"
 #include "app/i18n/TrFormat.h"
 #include "app/i18n/Translator.h"
 #include "platform/CodePage.h"
@@ -15,13 +16,6 @@ std::string Translate(std::string_view scope, std::string_view source)
     return Translator::Instance().Translate(scope, source);
 }
 
-std::string Number(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    return text;
-}
-
 T_FILE_NODE Lookup(const records::RecordStore& store, int list, const std::string& name)
 {
     const std::string gbk = platform::Utf8ToGbk(name);
@@ -32,7 +26,7 @@ T_FILE_NODE Lookup(const records::RecordStore& store, int list, const std::strin
 std::vector<std::string> Numbers(const analysis::Components& values)
 {
     std::vector<std::string> texts;
-    for (double v : values.view()) texts.push_back(Number(v));
+    for (double v : values.view()) texts.push_back(analysis::ThreeDecimals(v));
     return texts;
 }
 
@@ -74,7 +68,7 @@ std::string PrintedTitle(std::string_view title)
 
 std::vector<std::pair<std::string, std::string>> StatisticsTexts(const analysis::CumulativeSummary& s)
 {
-    auto figure = [](const std::optional<double>& v) { return v ? Number(*v) : std::string(); };
+    auto figure = [](const std::optional<double>& v) { return v ? analysis::ThreeDecimals(*v) : std::string(); };
     std::string rate;
     if (const auto r = s.passRate()) {
         char text[64];

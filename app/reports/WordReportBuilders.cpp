@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/analysis/ChartScale.h"
+#include "app/analysis/ChromaticityFigures.h"
 #include "app/analysis/CumulativeStatistics.h"
 #include "app/i18n/TrFormat.h"
 #include "app/i18n/Translator.h"
@@ -84,7 +85,7 @@ void AddResult(DifferenceWordReport& r, const ReportInputs& in, const T_FILE_NOD
     const auto dv = Numbers(figures.differences);
     auto& v = r.values;
     Put(v, 6, n + 1, std::string(colour::FormulaName(in.rules.formula)));
-    Put(v, 9, n + 1, Number(figures.dE));
+    Put(v, 9, n + 1, analysis::ThreeDecimals(figures.dE));
     for (int c = 2; c <= n; ++c) {
         const auto i = static_cast<std::size_t>(c - 2);
         Put(v, 6, c, heads[i]);
@@ -108,7 +109,7 @@ void AddResult(DifferenceWordReport& r, const ReportInputs& in, const T_FILE_NOD
 CumulativeWordReport::Row RowOf(const analysis::SampleFigures& f)
 {
     CumulativeWordReport::Row row;
-    row.deltaE = Number(f.dE);
+    row.deltaE = analysis::ThreeDecimals(f.dE);
     row.differences = Numbers(f.differences);
     row.verdict = VerdictText("Report", f.passes);
     return row;

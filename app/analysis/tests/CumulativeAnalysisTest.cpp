@@ -17,6 +17,7 @@
 #include <functional>
 #include <set>
 
+#include "app/analysis/ChromaticityFigures.h"
 #include "app/analysis/ColorDiffCumulativeAnalysisDlg.h"
 #include "app/analysis/ColorDiffDistributionDlg.h"
 #include "app/analysis/ColorDiffTableDlg.h"
@@ -176,7 +177,7 @@ std::vector<std::string> EngineRow(int system, int formula, const T_FILE_NODE& s
     colour::ColourDifference(formula, illuminant, s1, s2, dE);
     d.push_back(dE);
     std::vector<std::string> texts;
-    for (double v : d) texts.push_back(analysis::TableNumber(v));
+    for (double v : d) texts.push_back(analysis::ThreeDecimals(v));
     return texts;
 }
 
