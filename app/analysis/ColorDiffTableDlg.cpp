@@ -167,7 +167,7 @@ void CColorDiffTableDlg::Load()
     names_.reserve(samples.size());
     for (const T_FILE_NODE& s : samples) names_.push_back(analysis::RecordNameText(s).toStdString());
     standardLine_ = analysis::StandardLine(system_, standard, rules.illuminant);
-    heads_ = analysis::DifferenceHeads(system_);
+    heads_ = analysis::DifferenceHeadTexts(system_);
     heads_ << TrQ(colour::FormulaName(rules.formula));
     paging_.Reset(static_cast<int>(samples.size()));
     countText_->setText(QString::fromStdString(i18n::trf("There are %d records", paging_.Count())));

@@ -47,7 +47,7 @@ QString SummaryText(const analysis::CumulativeSummary& summary, int system)
                                                        static_cast<int>(summary.passed),
                                                        static_cast<int>(summary.count)))};
     QStringList second;
-    const QStringList heads = analysis::DifferenceHeads(system);
+    const QStringList heads = analysis::DifferenceHeadTexts(system);
     for (int i = 0; i < heads.size(); ++i) {
         std::optional<double> mean;
         if (summary.meanDifferences) mean = summary.meanDifferences->value[static_cast<std::size_t>(i)];

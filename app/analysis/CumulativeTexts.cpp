@@ -44,15 +44,11 @@ QString StandardLine(int system, const T_FILE_NODE& standard, int illuminant)
     return QString::fromStdString(line);
 }
 
-QStringList DifferenceHeads(int system)
+QStringList DifferenceHeadTexts(int system)
 {
-    switch (system) {
-    case 0: return {TrQ("dL*"), TrQ("da*"), TrQ("db*"), TrQ("dc*"), TrQ("dh*")};
-    case 1: return {TrQ("dL*"), TrQ("da*"), TrQ("db*")};
-    case 2: return {TrQ("dX*"), TrQ("dY*"), TrQ("dZ*")};
-    case 3: return {TrQ("dHL*"), TrQ("dHa*"), TrQ("dHb*")};
-    default: return {};
-    }
+    QStringList heads;
+    for (const std::string& head : DifferenceHeads(system)) heads << TrQ(head);
+    return heads;
 }
 
 colour::DirectionLabels ChartDirections(int system, const T_FILE_NODE& standard)

@@ -17,7 +17,7 @@ QString RecordNameText(const T_FILE_NODE& record);
 // "<name>, L*=...,a*=..." with the record's values in the colour system.
 QString StandardLine(int system, const T_FILE_NODE& standard, int illuminant);
 // The difference column heads of the colour system, translated.
-QStringList DifferenceHeads(int system);
+QStringList DifferenceHeadTexts(int system);
 // The direction labels of the difference charts for the standard's a*, b*.
 colour::DirectionLabels ChartDirections(int system, const T_FILE_NODE& standard);
 // The light and aperture settings as the captions show them; ApertureSize

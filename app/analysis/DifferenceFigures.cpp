@@ -11,6 +11,16 @@ std::size_t ComponentCount(int system) {
     return system >= 1 && system < kColourSystemCount ? 3 : 0;
 }
 
+std::vector<std::string> DifferenceHeads(int system) {
+    switch (system) {
+    case 0: return {"dL*", "da*", "db*", "dc*", "dh*"};
+    case 1: return {"dL*", "da*", "db*"};
+    case 2: return {"dX*", "dY*", "dZ*"};
+    case 3: return {"dHL*", "dHa*", "dHb*"};
+    default: return {};
+    }
+}
+
 Components ValuesIn(int system, const T_FILE_NODE& r, int illuminant) {
     Components c;
     c.count = ComponentCount(system);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "colour/ColourSettings.h"
@@ -26,6 +27,9 @@ struct Components {
 
 // How many components a colour system shows; 0 for a system outside 0..3.
 std::size_t ComponentCount(int system);
+// The heads of the differences in the colour system ("dL*", "da*", …, as the
+// translation keys); none for a system outside 0..3.
+std::vector<std::string> DifferenceHeads(int system);
 
 // The record's values in the colour system (Hunter Lab under the illuminant code).
 Components ValuesIn(int system, const T_FILE_NODE& record, int illuminant);

@@ -272,7 +272,7 @@ void CumulativePage(ReportDocument& doc, const ReportRequest& rq, const ReportIn
     std::vector<T_FILE_NODE> samples;
     for (const auto& name : rq.sampleNames) samples.push_back(Lookup(store, records::kSampleList, name));
     const auto figures = analysis::FiguresOfAll(in.rules, standard, samples);
-    const auto diffHeads = DifferenceHeads(system);
+    const auto diffHeads = analysis::DifferenceHeads(system);
     const int m = static_cast<int>(diffHeads.size()) + 2;
 
     TableBlock table;
@@ -368,7 +368,7 @@ void RetrievalPage(ReportDocument& doc, const ReportRequest& rq, const ReportInp
     const T_FILE_NODE stored = Lookup(store, records::kDatabaseList, rq.storedName);
     const int illuminant = in.rules.illuminant;
     const auto heads = ComponentHeads(system);
-    const auto diffHeads = DifferenceHeads(system);
+    const auto diffHeads = analysis::DifferenceHeads(system);
     const std::string fallback = FallbackTimeText();
     doc.blocks.push_back(Line(Rp("Sample Name: ") + records::RecordNameUtf8(sample), kHei14, 60));
     doc.blocks.push_back(Line(Rp("Sample Color: ") + Assignments(heads, analysis::ValuesIn(system, sample, illuminant)), kHei14, 10));

@@ -45,17 +45,6 @@ std::string StandardLine(int system, const T_FILE_NODE& standard, int illuminant
     }
 }
 
-std::vector<std::string> DifferenceHeads(int system)
-{
-    switch (system) {
-    case 0: return {"dL*", "da*", "db*", "dc*", "dh*"};
-    case 1: return {"dL*", "da*", "db*"};
-    case 2: return {"dX*", "dY*", "dZ*"};
-    case 3: return {"dHL*", "dHa*", "dHb*"};
-    default: return {};
-    }
-}
-
 std::string AverageCaption(const ReportInputs& in)
 {
     return i18n::TrFormat("Report", "Average(%s, Φ%s,%s)", in.light.c_str(), ApertureSizeOf(in).c_str(), in.mode.c_str());

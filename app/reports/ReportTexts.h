@@ -20,8 +20,6 @@ T_FILE_NODE Lookup(const records::RecordStore& store, int list, const std::strin
 std::vector<std::string> Numbers(const analysis::Components& values);
 // "%s, L*=%.3f,..." of the standard in the colour system (translated in scope "Report").
 std::string StandardLine(int system, const T_FILE_NODE& standard, int illuminant);
-// "dL*", "da*", ... of the colour system (untranslated).
-std::vector<std::string> DifferenceHeads(int system);
 // "Average(%s, Φ%s,%s)" of light, aperture and specular mode.
 std::string AverageCaption(const ReportInputs& in);
 // The colour difference title with "Report", as the printed pages show it.

@@ -171,7 +171,7 @@ std::optional<CumulativeWordReport> CumulativeWord(const ReportRequest& rq, cons
     r.nameHead = Rp("Sample Name");
     r.deltaEHead = tr("dE*");
     r.resultHead = Rp("Result");
-    for (const auto& head : DifferenceHeads(system)) r.differenceHeads.push_back(tr(head));
+    for (const auto& head : analysis::DifferenceHeads(system)) r.differenceHeads.push_back(tr(head));
     for (std::size_t k = 0; k < samples.size(); ++k) {
         auto row = RowOf(figures[k]);
         row.number = std::to_string(k + 1);
