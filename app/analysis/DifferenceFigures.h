@@ -15,6 +15,7 @@ namespace analysis {
 
 // Colour systems 0 "CIE L*a*b* C*h*", 1 "CIE L*a*b*", 2 "CIE XYZ", 3 "Hunter Lab".
 inline constexpr int kColourSystemCount = 4;
+inline constexpr bool KnownColourSystem(int system) { return system >= 0 && system < kColourSystemCount; }
 
 // Up to five components: L*, a*, b*, C*, h (system 0); L*, a*, b* (1); X, Y, Z
 // (2); Hunter L, a, b (3).

@@ -19,11 +19,7 @@ constexpr TextStyle kHei14{Face::Hei, 14, false};
 constexpr TextStyle kHei12{Face::Hei, 12, false};
 constexpr TextStyle kTableText{Face::Arial, 13, false};
 
-std::string Rp(std::string_view source) { return Translate("Report", source); }
-
 const char* const kSystemError = "error bsx_flag in ondraw3()";
-
-bool KnownSystem(int system) { return system >= 0 && system < analysis::kColourSystemCount; }
 
 std::vector<Cell> Cells(const std::vector<std::string>& texts)
 {
@@ -103,7 +99,7 @@ void DifferencePage(ReportDocument& doc, const ReportRequest& rq, const ReportIn
     const int system = in.system;
     const T_FILE_NODE standard = Lookup(store, records::kStandardList, rq.standardName);
     const T_FILE_NODE sample = Lookup(store, records::kSampleList, rq.sampleName);
-    if (!KnownSystem(system)) {
+    if (!analysis::KnownColourSystem(system)) {
         doc.messages.push_back(tr(kSystemError));
         return;
     }
@@ -204,7 +200,7 @@ void ChromaticityPage(ReportDocument& doc, const ReportRequest& rq, const Report
 {
     // The chromaticity window prints the space it shows.
     const int system = rq.colourSpace >= 0 ? rq.colourSpace : in.system;
-    if (!KnownSystem(system)) {
+    if (!analysis::KnownColourSystem(system)) {
         doc.messages.push_back(tr(kSystemError));
         return;
     }
@@ -261,7 +257,7 @@ void CumulativePage(ReportDocument& doc, const ReportRequest& rq, const ReportIn
                     const records::RecordStore& store)
 {
     const int system = in.system;
-    if (!KnownSystem(system)) {
+    if (!analysis::KnownColourSystem(system)) {
         doc.messages.push_back(tr(kSystemError));
         doc.messages.push_back(tr("error bsx flag , in ondraw3."));
         return;
@@ -360,7 +356,7 @@ void RetrievalPage(ReportDocument& doc, const ReportRequest& rq, const ReportInp
                    const records::RecordStore& store)
 {
     const int system = in.system;
-    if (!KnownSystem(system)) {
+    if (!analysis::KnownColourSystem(system)) {
         doc.messages.push_back(tr(kSystemError));
         return;
     }

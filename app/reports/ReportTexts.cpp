@@ -16,6 +16,8 @@ std::string Translate(std::string_view scope, std::string_view source)
     return Translator::Instance().Translate(scope, source);
 }
 
+std::string Rp(std::string_view source) { return Translate("Report", source); }
+
 T_FILE_NODE Lookup(const records::RecordStore& store, int list, const std::string& name)
 {
     const std::string gbk = platform::Utf8ToGbk(name);

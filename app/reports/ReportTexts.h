@@ -15,6 +15,8 @@
 namespace reports {
 
 std::string Translate(std::string_view scope, std::string_view source);
+// A caption of the printed pages and Word documents, translated in scope "Report".
+std::string Rp(std::string_view source);
 // The record of that UTF-8 name in a list (0 standards, 1 samples, 2 database); all zero when absent.
 T_FILE_NODE Lookup(const records::RecordStore& store, int list, const std::string& name);
 std::vector<std::string> Numbers(const analysis::Components& values);

@@ -17,10 +17,6 @@
 namespace reports {
 namespace {
 
-std::string Rp(std::string_view source) { return Translate("Report", source); }
-
-bool KnownSystem(int system) { return system >= 0 && system < analysis::kColourSystemCount; }
-
 WordHeader Header(const ReportInputs& in, std::string title)
 {
     return {in.nameCn, in.nameEn, in.addrCn, in.addrEn, std::move(title)};
@@ -121,7 +117,7 @@ std::optional<DifferenceWordReport> DifferenceWord(const ReportRequest& rq, cons
                                                    const records::RecordStore& store, std::int64_t now,
                                                    std::string& error)
 {
-    if (!KnownSystem(in.system)) {
+    if (!analysis::KnownColourSystem(in.system)) {
         error = tr("error bsx_flag!");
         return std::nullopt;
     }
@@ -155,7 +151,7 @@ std::optional<CumulativeWordReport> CumulativeWord(const ReportRequest& rq, cons
                                                    std::string& error)
 {
     const int system = in.system;
-    if (!KnownSystem(system)) {
+    if (!analysis::KnownColourSystem(system)) {
         error = tr("error bsx_flag!");
         return std::nullopt;
     }
