@@ -1,5 +1,6 @@
 #include "app/analysis/CumulativeTexts.h"
 
+#include "app/analysis/AnalysisTexts.h"
 #include "app/analysis/DifferenceFigures.h"
 #include "app/i18n/QtTranslate.h"
 #include "app/i18n/TrFormat.h"
@@ -53,8 +54,7 @@ QStringList DifferenceHeadTexts(int system)
 
 colour::DirectionLabels ChartDirections(int system, const T_FILE_NODE& standard)
 {
-    return colour::DirectionLabelsFor(standard.a, standard.b, system == 3,
-                                      [](std::string_view key) { return TrQ(key).toStdString(); });
+    return colour::DirectionLabelsFor(standard.a, standard.b, system == 3, GlobalTranslate());
 }
 
 QString LightText() { return QString::fromStdString(ReadSetting(SettingKey::main_source)); }
